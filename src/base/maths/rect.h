@@ -1,0 +1,23 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "base/maths/vectors.h"
+
+/// An upright rectangle between two corners.
+struct Rect {
+    Vec2 min{0};
+    Vec2 max{0};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) / 2.0F; }
+
+    /// Edges count as inside.
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+
+    bool operator==(const Rect&) const = default;
+
+    BOOST_DESCRIBE_CLASS(Rect, (), (min, max), (), ())
+};
