@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
+# SDL asks for this, and the precompiled header serves only files that agree with it.
+add_compile_definitions(_REENTRANT)
+
 if(QUILLFEN_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLFEN_SANITIZERS} -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
