@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/maths/rect.h"
+#include "engine/render/gpu/program.h"
+
+namespace Engine::Gpu {
+
+/// How a draw meets what is on the surface already. Shaders give colours multiplied by opacity.
+struct DrawState {
+    bool blends = true;
+    bool testsDepth = false;
+    bool writesDepth = false;
+    bool hidesBackFaces = false;
+};
+
+/// The GL context that is current on this thread, which must outlive the device.
+class Device {
+public:
+    explicit Device(std::filesystem::path shadersFolder);
+
+    /// What every object made on this device is given.
+    Lifetime Life() const { return _life; }
+
+    /// The shader in a file of the shaders folder, compiled on first use. A line
+    /// `#include "file"` stands for another file of that folder.
+    const Program& ProgramOf(const std::filesystem::path& file);
+
+    void SetState(const DrawState& state);
+
+    /// Keeps drawing inside a rectangle of pixels, until a surface is bound.
+    void SetClip(const std::optional<Rect>& clip);
+
+    /// Waits until all that was asked for is drawn.
+    void Finish();
+
+private:
+    std::string SourceOf(const std::filesystem::path& file, int depth) const;
+
+    std::shared_ptr<const void> _life = std::make_shared<char>();
+    std::filesystem::path _shadersFolder;
+    std::map<std::string, Program> _programs;
+};
+
+}  // namespace Engine::Gpu
