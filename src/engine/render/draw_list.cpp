@@ -1,7 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/render/texture.h"
@@ -101,7 +100,7 @@ void DrawList::AddQuad(Brush brush, const Rect& rect, const Rect& uv, Vertex ver
         const auto first = static_cast<std::uint32_t>(_vertices.size());
         for (const Vec2 corner : corners) {
             vertex.position = ToPixels(corner);
-            vertex.uv = uv.min + (corner - rect.min) / size * uv.Size();
+            vertex.uv = rect.MapTo(uv, corner);
             _vertices.push_back(vertex);
         }
         for (std::uint32_t corner = 2; corner < corners.size(); ++corner) {
@@ -113,8 +112,7 @@ void DrawList::AddQuad(Brush brush, const Rect& rect, const Rect& uv, Vertex ver
         std::ranges::for_each(CutWedge(rect, _wedge->center, _wedge->from, _wedge->sweep),
                               addPolygon);
     } else {
-        addPolygon(std::array{rect.min, Vec2(rect.max.x, rect.min.y), rect.max,
-                              Vec2(rect.min.x, rect.max.y)});
+        addPolygon(rect.Corners());
     }
     Commit(std::move(brush), firstIndex);
 }

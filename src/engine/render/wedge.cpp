@@ -30,7 +30,8 @@ Polygon KeepLeftOf(const Polygon& polygon, Vec2 origin, float degrees) {
 }  // namespace
 
 std::vector<Polygon> CutWedge(const Rect& rect, Vec2 center, float from, float sweep) {
-    const Polygon whole{rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    const auto corners = rect.Corners();
+    const Polygon whole(corners.begin(), corners.end());
     if (std::abs(sweep) >= 360) {
         return {whole};
     }

@@ -18,10 +18,13 @@ void Switch(GLenum feature, bool isOn) {
 
 }  // namespace
 
-Device::Device(std::filesystem::path shadersFolder) : _shadersFolder(std::move(shadersFolder)) {
+Device::Device(std::filesystem::path shadersFolder) : _shadersFolder(std::move(shadersFolder)), _white(Life(), Platform::Image({1, 1}, Platform::Pixel::From({}))) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    // The world is left-handed, which turns outward faces clockwise on the screen.
+    glFrontFace(GL_CW);
 }
 
 const Program& Device::ProgramOf(const std::filesystem::path& file) {
@@ -37,6 +40,8 @@ void Device::SetState(const DrawState& state) {
     Switch(GL_DEPTH_TEST, state.testsDepth);
     Switch(GL_CULL_FACE, state.hidesBackFaces);
     glDepthMask(state.writesDepth ? GL_TRUE : GL_FALSE);
+    Switch(GL_STENCIL_TEST, state.stamp != 0);
+    glStencilFunc(state.avoidsStamp ? GL_NOTEQUAL : GL_ALWAYS, state.stamp, 0xFF);
 }
 
 void Device::SetClip(const std::optional<Rect>& clip) {

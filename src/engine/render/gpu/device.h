@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "base/maths/rect.h"
 #include "engine/render/gpu/program.h"
+#include "engine/render/gpu/texture.h"
 
 namespace Engine::Gpu {
 
@@ -17,6 +19,12 @@ struct DrawState {
     bool testsDepth = false;
     bool writesDepth = false;
     bool hidesBackFaces = false;
+
+    /// When not zero, it is left on every pixel drawn, until the surface is cleared.
+    std::uint8_t stamp = 0;
+    bool avoidsStamp = false;  ///< leaves alone the pixels that bear the stamp already
+
+    bool operator==(const DrawState&) const = default;
 };
 
 /// The GL context that is current on this thread, which must outlive the device.
@@ -30,6 +38,9 @@ public:
     /// The shader in a file of the shaders folder, compiled on first use. A line
     /// `#include "file"` stands for another file of that folder.
     const Program& ProgramOf(const std::filesystem::path& file);
+
+    /// One white pixel, to stand in for a texture that is missing.
+    const Texture& White() const { return _white; }
 
     void SetState(const DrawState& state);
 
@@ -45,6 +56,7 @@ private:
     std::shared_ptr<const void> _life = std::make_shared<char>();
     std::filesystem::path _shadersFolder;
     std::map<std::string, Program> _programs;
+    Texture _white;
 };
 
 }  // namespace Engine::Gpu

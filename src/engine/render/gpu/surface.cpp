@@ -57,7 +57,7 @@ Surface Surface::CanvasFor(const Lifetime& lifetime, const Surface& destination)
     canvas.Bind();
     canvas._color = AttachSamples(lifetime, GL_COLOR_ATTACHMENT0, format, canvas._size);
     canvas._depth =
-        AttachSamples(lifetime, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, canvas._size);
+        AttachSamples(lifetime, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, canvas._size);
     return canvas;
 }
 
@@ -68,10 +68,15 @@ void Surface::Bind() const {
 }
 
 void Surface::Clear(Color color) const {
+    ClearDepth();
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Surface::ClearDepth() const {
     Bind();
     glDepthMask(GL_TRUE);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Surface::ResolveOnto(const Surface& destination) const {

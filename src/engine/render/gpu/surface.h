@@ -22,8 +22,9 @@ public:
     /// Sends what is drawn from now on here.
     void Bind() const;
 
-    /// Binds the surface, fills it and forgets its depth.
+    /// Binds the surface, fills it and forgets its depth and stamps.
     void Clear(Color color) const;
+    void ClearDepth() const;
 
     void ResolveOnto(const Surface& destination) const;
 

@@ -14,7 +14,7 @@ class TriangleBuffer {
 public:
     /// One field of the vertex. Its place in the list is its location in the shader.
     struct Attribute {
-        enum Kind { Pixel = 0, Floats2 = 2, Floats3 = 3, Floats4 = 4 };
+        enum Kind { Pixel = 0, Float = 1, Floats2 = 2, Floats3 = 3, Floats4 = 4 };
 
         Kind kind;
         std::size_t offset;  ///< bytes
