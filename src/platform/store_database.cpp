@@ -24,7 +24,7 @@ public:
     using StoreError::StoreError;
 };
 
-void Check(sqlite3* connection, int result) {
+void Check(int result) {
     switch (result) {
         case SQLITE_OK:
         case SQLITE_ROW:
@@ -32,36 +32,37 @@ void Check(sqlite3* connection, int result) {
             return;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_ERROR:  // Our statements are sound, so the table is not the one they name.
-            throw DamageError(sqlite3_errmsg(connection));
+            throw DamageError(sqlite3_errstr(result));
+        case SQLITE_ERROR:  // Our statements are sound, so the file is not what they expect.
+            throw DamageError("its table is of another form");
         default:
-            throw StoreError(sqlite3_errmsg(connection));
+            throw StoreError(sqlite3_errstr(result));
     }
 }
 
 void Execute(sqlite3* connection, const char* sql) {
-    Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
 }
 
 class Statement {
 public:
-    Statement(sqlite3* connection, const char* sql) : _connection(connection) {
+    Statement(sqlite3* connection, const char* sql) {
         sqlite3_stmt* statement = nullptr;
-        Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+        Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
         _statement.reset(statement);
     }
 
     /// Runs a statement that gives no rows.
     void Run(const auto&... arguments) {
         int position = 0;
-        (Check(_connection, Bind(++position, arguments)), ...);
+        (Check(Bind(++position, arguments)), ...);
         NextRow();
         sqlite3_reset(_statement.get());
     }
 
     bool NextRow() {
         const int result = sqlite3_step(_statement.get());
-        Check(_connection, result);
+        Check(result);
         return result == SQLITE_ROW;
     }
 
@@ -87,7 +88,6 @@ private:
         return sqlite3_bind_int64(_statement.get(), position, integer);
     }
 
-    sqlite3* _connection;
     Owned<sqlite3_stmt, sqlite3_finalize> _statement;
 };
 
@@ -120,6 +120,10 @@ void CheckIntegrity(sqlite3* connection) {
     Statement check(connection, "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") {
         throw DamageError("its pages do not agree");
+    }
+    // A writable file turns read-only when its header claims a format that does not exist yet.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        throw DamageError("its header is wrong");
     }
 }
 
@@ -179,7 +183,7 @@ void StoreDatabase::Connect(const fs::path& file) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
-    Check(connection, result);
+    Check(result);
     if (sqlite3_db_readonly(connection, "main") == 1) {
         throw StoreError("the file is read-only");
     }
@@ -189,10 +193,10 @@ void StoreDatabase::Connect(const fs::path& file) {
     SetCheckpointOnClose(connection, false);
     CheckIntegrity(connection);
     Execute(connection,
-            "PRAGMA journal_mode = WAL;"
-            "PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value);"
-            "SELECT key, value FROM entries LIMIT 1");
+            "SELECT key, value FROM entries LIMIT 1;"
+            "PRAGMA journal_mode = WAL;"
+            "PRAGMA synchronous = NORMAL");
     SetCheckpointOnClose(connection, true);
     sqlite3_busy_timeout(connection, kSavingPatience);
 }
