@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ struct Color {
     Vec4 ToVector() const { return {r, g, b, a}; }
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
-    bool operator==(const Color&) const = default;
+    auto operator<=>(const Color&) const = default;
 
     /// Tints one colour with another.
     Color operator*(Color tint) const { return FromVector(ToVector() * tint.ToVector()); }

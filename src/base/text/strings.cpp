@@ -1,5 +1,9 @@
 #include "base/text/strings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <ranges>
+
 #include <fmt/format.h>
 
 namespace Strings {
@@ -27,6 +31,12 @@ std::string ToLower(std::string_view text) {
 
 std::string ToUpper(std::string_view text) {
     return MoveAlphabet(text, 'a', 'A');
+}
+
+bool AreSpelledAlike(std::string_view one, std::string_view other) {
+    const auto letters = std::views::filter([](char letter) { return letter != '_'; }) |
+                         std::views::transform([](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::equal(one | letters, other | letters);
 }
 
 std::string_view Trim(std::string_view text) {

@@ -12,6 +12,9 @@ namespace Strings {
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+/// Whether two names differ only in letter case and underscores.
+bool AreSpelledAlike(std::string_view one, std::string_view other);
+
 /// Without the white space at either end.
 std::string_view Trim(std::string_view text);
 

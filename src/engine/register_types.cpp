@@ -1,0 +1,17 @@
+#include "engine/register_types.h"
+
+#include "base/reflection/register.h"
+#include "engine/assets/object_template.h"
+#include "engine/assets/palette.h"
+#include "engine/assets/project.h"
+#include "engine/assets/text_asset.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+void RegisterTypes() {
+    using Reflection::Register;
+    Register<SceneObject, Transform, ObjectTemplate, Palette, Project, TextAsset>();
+}
+
+}  // namespace Engine

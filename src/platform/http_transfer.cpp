@@ -1,0 +1,173 @@
+#include "platform/http_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "base/text/strings.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMostRedirects = 10;
+constexpr double kLongestTimeout = 7 * 24 * 3600;  ///< seconds; well inside what libcurl takes
+
+/// Fixed texts, since libcurl's detailed ones quote the address.
+const char* ErrorText(CURLcode result) {
+    switch (result) {
+        case CURLE_URL_MALFORMAT:
+            return "Malformed URL";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return "Unsupported protocol";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "Cannot resolve destination host";
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "Cannot resolve proxy";
+        case CURLE_COULDNT_CONNECT:
+            return "Cannot connect to destination host";
+        case CURLE_OPERATION_TIMEDOUT:
+            return "Request timeout";
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return "Cannot verify the certificate of destination host";
+        case CURLE_SSL_CACERT_BADFILE:
+            return "Cannot read the certificate authorities";
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "Too many redirects";
+        case CURLE_GOT_NOTHING:
+            return "Received no response";
+        case CURLE_PARTIAL_FILE:
+            return "Response was cut off";
+        case CURLE_WRITE_ERROR:
+            return "Response is too large";
+        default:
+            return curl_easy_strerror(result);
+    }
+}
+
+/// Throws unless the address is whole: libcurl by itself would guess at a missing scheme.
+std::string HostOf(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    char* host = nullptr;
+    if (url.find('\0') != url.npos ||
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        throw std::invalid_argument(ErrorText(CURLE_URL_MALFORMAT));
+    }
+    return Strings::ToLower(Owned<char, curl_free>(host).get());
+}
+
+bool IsThisMachine(std::string_view host) {
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+/// A line break would let a value, such as a token that a server gave, add headers of its own.
+const char* HeaderText(const std::string& text) {
+    if (text.find_first_of("\r\n") != text.npos) {
+        throw std::invalid_argument("Malformed header");
+    }
+    return text.c_str();
+}
+
+}  // namespace
+
+template <class Value>
+void HttpTransfer::Set(CURLoption option, Value value) {
+    if (const CURLcode result = curl_easy_setopt(Handle(), option, value); result != CURLE_OK) {
+        throw std::runtime_error(ErrorText(result));
+    }
+}
+
+HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpOptions& options)
+    : _largestBody(options.largestBody) {
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // Without this, abandoning a transfer waits for its name look-up to end.
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, this);
+
+    SetAddress(request.url);
+    SetHeaders(request.headers);
+    SetTimeout(request.timeoutSeconds);
+    if (!options.caFile.empty()) {
+        TrustOnly(options.caFile);
+    }
+    if (request.method == HttpMethod::Post) {
+        request.parts.empty() ? SetBody(request.body) : SetParts(request.parts);
+    }
+}
+
+void HttpTransfer::SetAddress(const std::string& url) {
+    if (IsThisMachine(HostOf(url))) {
+        Set(CURLOPT_PROXY, "");
+    }
+    Set(CURLOPT_URL, url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMostRedirects);
+}
+
+void HttpTransfer::SetHeaders(const HttpFields& headers) {
+    // Spares a large body the round trip of asking whether it may be sent.
+    _headers.reset(curl_slist_append(nullptr, "Expect:"));
+    for (const auto& [name, value] : headers) {
+        curl_slist_append(_headers.get(), HeaderText(fmt::format("{}: {}", name, value)));
+    }
+    Set(CURLOPT_HTTPHEADER, _headers.get());
+}
+
+void HttpTransfer::SetParts(const std::vector<HttpPart>& parts) {
+    _parts.reset(curl_mime_init(Handle()));
+    for (const HttpPart& part : parts) {
+        curl_mimepart* added = curl_mime_addpart(_parts.get());
+        curl_mime_name(added, part.name.c_str());
+        curl_mime_data(added, part.content.data(), part.content.size());
+        if (part.fileName) {
+            curl_mime_filename(added, part.fileName->c_str());
+        }
+        if (!part.contentType.empty()) {
+            curl_mime_type(added, HeaderText(part.contentType));
+        }
+    }
+    Set(CURLOPT_MIMEPOST, _parts.get());
+}
+
+void HttpTransfer::SetBody(const std::string& body) {
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    Set(CURLOPT_COPYPOSTFIELDS, body.data());
+}
+
+void HttpTransfer::SetTimeout(double seconds) {
+    if (seconds > 0) {
+        const double milliseconds = std::ceil(std::min(seconds, kLongestTimeout) * 1000);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
+    }
+}
+
+void HttpTransfer::TrustOnly(const std::filesystem::path& caFile) {
+    Set(CURLOPT_CAINFO, caFile.c_str());
+    Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+}
+
+std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (self._received.size() + count > self._largestBody) {
+        return CURL_WRITEFUNC_ERROR;
+    }
+    self._received.append(bytes, count);
+    return count;
+}
+
+HttpResponse HttpTransfer::TakeResponse(CURLcode result) {
+    if (result != CURLE_OK) {
+        return {.error = ErrorText(result)};
+    }
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    return {.status = static_cast<int>(status), .body = std::move(_received)};
+}
+
+}  // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include <curl/curl.h>
+
+#include "platform/http_client.h"
+#include "platform/owned.h"
+
+namespace Platform {
+
+/// One request in libcurl's terms, and its answer as it arrives. For `HttpClient` alone.
+class HttpTransfer {
+public:
+    /// Throws, with a text fit for `HttpResponse::error`, when the request cannot be sent.
+    HttpTransfer(const HttpRequest& request, const HttpOptions& options);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    CURL* Handle() const { return _handle.get(); }
+
+    /// The response, once libcurl has ended the transfer with the given result.
+    HttpResponse TakeResponse(CURLcode result);
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value);
+    void SetAddress(const std::string& url);
+    void SetHeaders(const HttpFields& headers);
+    void SetParts(const std::vector<HttpPart>& parts);
+    void SetBody(const std::string& body);
+    void SetTimeout(double seconds);
+    void TrustOnly(const std::filesystem::path& caFile);
+
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
+
+    const std::size_t _largestBody;
+    std::string _received;
+    Owned<curl_slist, curl_slist_free_all> _headers;
+    Owned<curl_mime, curl_mime_free> _parts;
+    Owned<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
+};
+
+}  // namespace Platform

@@ -1,0 +1,69 @@
+#include "platform/settings.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/data/data_reader.h"
+#include "base/reflection/type_of.h"
+#include "base/text/strings.h"
+#include "platform/device_facts.h"
+#include "platform/files.h"
+#include "platform/yaml.h"
+
+namespace Platform {
+namespace {
+
+/// Settings are always spelt out in full: the short forms of designer data would hide mistakes.
+class SettingsReader final : public DataReader {
+public:
+    void Read(const DataNode& node, const Reflection::Type& type, void* address) override {
+        if (type.As<Reflection::ClassType>() != nullptr && node.Entries().empty()) {
+            return;
+        }
+        DataReader::Read(node, type, address);
+    }
+};
+
+}  // namespace
+
+void Settings::Device::OnFieldsChanged() {
+    if (!country) {
+        return;
+    }
+    country = Strings::ToUpper(*country);
+    const auto isLetter = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+    if (country->size() != 2 || !std::ranges::all_of(*country, isLetter)) {
+        throw std::invalid_argument("country must be a two-letter code, such as FR");
+    }
+}
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    const std::optional<std::string> yaml = TryReadFile(file);
+    if (!yaml) {
+        throw DataError(file.string() + ": the settings file cannot be read");
+    }
+    return Parse(*yaml, file.string());
+}
+
+Settings Settings::Parse(const std::string& yaml, const std::string& fileName) {
+    Settings settings;
+    SettingsReader().Read(ParseYaml(yaml, fileName), Reflection::TypeOf<Settings>(), &settings);
+    return settings;
+}
+
+DeviceFacts Settings::Override(DeviceFacts detected) const {
+    detected.install = device.install;
+    detected.country = device.country ? device.country : detected.country;
+    detected.language = device.language.value_or(detected.language);
+    return detected;
+}
+
+const std::string& RequireSetting(const std::string& value, std::string_view name) {
+    if (value.empty()) {
+        throw std::runtime_error(fmt::format("The setting {} is not set", name));
+    }
+    return value;
+}
+
+}  // namespace Platform

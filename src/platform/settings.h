@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "platform/install_mode.h"
+
+namespace Platform {
+
+struct DeviceFacts;
+
+/// What a deployment says in its settings file, whose keys are these fields in snake case. An
+/// empty text is a setting left unset: no secret and no outside address has a default.
+struct Settings {
+    struct Device {
+        InstallMode install = InstallMode::Store;
+        std::optional<std::string> country;   ///< an ISO 3166 code
+        std::optional<std::string> language;  ///< its English name
+
+        /// Refuses a country that is no two-letter code, and puts one that is in capitals.
+        void OnFieldsChanged();
+
+        BOOST_DESCRIBE_CLASS(Device, (), (install, country, language), (), ())
+    };
+
+    struct Analytics {
+        std::string project;
+        std::string account;
+        std::string keyPassword;
+        std::string tokenUrl;
+        std::string scope;
+        std::string publishUrl;
+
+        BOOST_DESCRIBE_CLASS(Analytics, (),
+                             (project, account, keyPassword, tokenUrl, scope, publishUrl), (), ())
+    };
+
+    struct Service {
+        std::string url;
+
+        BOOST_DESCRIBE_CLASS(Service, (), (url), (), ())
+    };
+
+    struct Backend {
+        std::string host;
+        std::string identitiesUrl;
+
+        BOOST_DESCRIBE_CLASS(Backend, (), (host, identitiesUrl), (), ())
+    };
+
+    struct Encryption {
+        std::string passPhrase;
+
+        BOOST_DESCRIBE_CLASS(Encryption, (), (passPhrase), (), ())
+    };
+
+    struct Staff {
+        std::vector<std::string> accounts;  ///< player ids
+
+        BOOST_DESCRIBE_CLASS(Staff, (), (accounts), (), ())
+    };
+
+    struct Links {
+        std::string storePage;  ///< an application's identifier is appended to it
+
+        BOOST_DESCRIBE_CLASS(Links, (), (storePage), (), ())
+    };
+
+    /// Throws a `DataError` for a file that cannot be read or holds a mistake.
+    static Settings Load(const std::filesystem::path& file);
+    static Settings Parse(const std::string& yaml, const std::string& fileName = "settings");
+
+    /// The detected facts, with what the `device` settings say in their place.
+    DeviceFacts Override(DeviceFacts detected) const;
+
+    Device device;
+    std::string files;   ///< the folder of packaged read-only files
+    std::string caFile;  ///< certificate authorities to trust in place of the system's
+    Analytics analytics;
+    Service logs;
+    Service geolocation;
+    Backend backend;
+    Encryption encryption;
+    Staff staff;
+    Links links;
+
+    BOOST_DESCRIBE_CLASS(Settings, (),
+                         (device, files, caFile, analytics, logs, geolocation, backend, encryption,
+                          staff, links),
+                         (), ())
+};
+
+/// The setting's value. Throws an error that names the setting, such as "backend.host", when it is
+/// unset.
+const std::string& RequireSetting(const std::string& value, std::string_view name);
+
+}  // namespace Platform
