@@ -43,7 +43,9 @@ template <class T>
 Promise<T> AsPromise(const Promise<T>&);
 
 template <class T>
-concept IsPromise = requires(T value) { AsPromise(value); };
+concept IsPromise = requires(T value) {
+    AsPromise(value);
+};
 
 template <class Result>
 struct Chain {
@@ -127,7 +129,8 @@ public:
     /// Ends a chain: exactly one of the two is called, with the value or the `exception_ptr`.
     template <class OnValue, class OnError>
     void Done(OnValue onValue, OnError onError) const {
-        // Whoever settles or asks holds the shared part, so the handler need not and makes no cycle.
+        // Whoever settles or asks holds the shared part, so the handler need not and makes no
+        // cycle.
         _shared->WhenSettled([shared = _shared.get(), onValue, onError]() mutable {
             if (const std::exception_ptr error = shared->Error()) {
                 onError(error);
@@ -178,13 +181,11 @@ public:
     /// Runs the action either way, then settles as this promise did.
     Promise Finally(std::function<void()> action) const {
         Promise next;
-        Done(
-            [next, action](const Value& value) {
-                next.SettleWith([&] { return action(), value; });
-            },
-            [next, action](const std::exception_ptr& error) {
-                next.SettleWith([&] { return action(), Rejected(error); });
-            });
+        Done([next,
+              action](const Value& value) { next.SettleWith([&] { return action(), value; }); },
+             [next, action](const std::exception_ptr& error) {
+                 next.SettleWith([&] { return action(), Rejected(error); });
+             });
         return next;
     }
 
@@ -221,5 +222,6 @@ Promise<std::vector<T>> WhenAll(const std::vector<Promise<T>>& promises) {
     for (std::size_t i = 0; i < promises.size(); ++i) {
         stored.push_back(promises[i].Then([values, i](const T& value) { (*values)[i] = value; }));
     }
-    return WhenAll(stored).Then([values] { return std::vector<T>(values->begin(), values->end()); });
+    return WhenAll(stored).Then(
+        [values] { return std::vector<T>(values->begin(), values->end()); });
 }

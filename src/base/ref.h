@@ -24,8 +24,9 @@ public:
     Ref(T* target) : Ref(target != nullptr ? Ref(*target) : Ref()) {}
 
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
+        Ref(const Ref<Derived>& other)
+        : Ref(other.Get()) {}
 
     /// The target, or null when there is none.
     T* Get() const { return _life.expired() ? nullptr : _target; }

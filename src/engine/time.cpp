@@ -63,7 +63,8 @@ void SetTargetFrameRate(int framesPerSecond) {
 int BeginFrame() {
     auto& clocks = State<Clocks>();
     const double real = Real();
-    clocks.unscaledDelta = std::min(static_cast<float>(real - clocks.realAtLastFrame), kLongestFrame);
+    clocks.unscaledDelta =
+        std::min(static_cast<float>(real - clocks.realAtLastFrame), kLongestFrame);
     clocks.realAtLastFrame = real;
     clocks.delta = clocks.unscaledDelta * clocks.scale;
     clocks.now += clocks.delta;

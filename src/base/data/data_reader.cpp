@@ -146,7 +146,8 @@ void DataReader::ReadRecord(const DataNode& node, const ClassType& type, void* i
         Read(value, field.type(), field.address(instance));
     };
     const bool standsForItsField =
-        type.fields.size() == 1 && (!node.IsMap() || type.fields[0].type().As<SharedType>() != nullptr);
+        type.fields.size() == 1 &&
+        (!node.IsMap() || type.fields[0].type().As<SharedType>() != nullptr);
     if (standsForItsField) {
         readInto(node, type.fields[0]);
     } else if (node.IsList() && node.Items().size() <= type.fields.size()) {
@@ -181,7 +182,8 @@ Value DataReader::ReadShape(const DataNode& node, const ValueType& type) {
         case Vector4:
             return ReadVector<Vec4>(node);
         case Rotation:
-            return node.IsScalar() ? Math::kForward * ReadNumber<float>(node) : ReadVector<Vec3>(node);
+            return node.IsScalar() ? Math::kForward * ReadNumber<float>(node)
+                                   : ReadVector<Vec3>(node);
         case Colour:
             return ReadColor(node);
         case Reference:

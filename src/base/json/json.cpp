@@ -14,7 +14,8 @@ Integer Saturate(double value) {
     if (value >= static_cast<double>(Limits::max())) {
         return Limits::max();
     }
-    return value <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<Integer>(value);
+    return value <= static_cast<double>(Limits::min()) ? Limits::min()
+                                                       : static_cast<Integer>(value);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ public:
     Json(Boolean value) : _node(value) {}
 
     template <class Number>
-        requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>)
-    Json(Number value) : _node(static_cast<double>(value)) {}
+    requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) Json(Number value)
+        : _node(static_cast<double>(value)) {}
 
     template <class T>
     Json(const std::optional<T>& value) : Json(value ? Json(*value) : Json()) {}

@@ -64,7 +64,8 @@ struct Description<T> : Typed<T, ValueType> {
         return names;
     }
 
-    void Remap([[maybe_unused]] void* value, [[maybe_unused]] const Remapper& remap) const override {
+    void Remap([[maybe_unused]] void* value,
+               [[maybe_unused]] const Remapper& remap) const override {
         if constexpr (kIsInstanceOf<T, Ref>) {
             T& reference = this->Cast(value);
             reference = static_cast<boost::mp11::mp_front<T>*>(remap(reference.Get()));
@@ -94,8 +95,9 @@ struct ListDescription : Typed<List, ListType> {
 };
 
 template <class T>
-    requires(!std::same_as<T, bool>)
-struct Description<std::vector<T>> : ListDescription<std::vector<T>> {};
+requires(!std::same_as<T, bool>) struct Description<std::vector<T>>
+    : ListDescription<std::vector<T>> {
+};
 
 template <class T, std::size_t Length>
 struct Description<std::array<T, Length>> : ListDescription<std::array<T, Length>> {};
@@ -166,7 +168,8 @@ constexpr Member MemberOf() {
 
 template <class Class, class Descriptor>
 Field FieldOf() {
-    using FieldType = std::remove_reference_t<decltype(std::declval<Class&>().*Descriptor::pointer)>;
+    using FieldType =
+        std::remove_reference_t<decltype(std::declval<Class&>().*Descriptor::pointer)>;
     return {MemberOf<Descriptor>(), &AnyTypeOf<FieldType>, [](void* instance) -> void* {
                 return &(static_cast<Class*>(instance)->*Descriptor::pointer);
             }};
@@ -190,8 +193,11 @@ struct MethodDescription {
     static constexpr bool kIsStatic = (Descriptor::modifiers & boost::describe::mod_static) != 0;
 
     static Method Make() {
-        return {MemberOf<Descriptor>(), kIsStatic, &typeid(Result),
-                {AnyTypeOf<Carried<Parameters>>().template As<ValueType>()...}, &Invoke};
+        return {MemberOf<Descriptor>(),
+                kIsStatic,
+                &typeid(Result),
+                {AnyTypeOf<Carried<Parameters>>().template As<ValueType>()...},
+                &Invoke};
     }
 
     static Value Invoke(void* instance, std::span<const Value> arguments) {
@@ -236,8 +242,8 @@ Method MethodOf(Result (Owner::* /*method*/)(Parameters...) const) {
 }
 
 template <class T>
-    requires boost::describe::has_describe_members<T>::value
-struct Description<T> : Typed<T, ClassType> {
+requires boost::describe::has_describe_members<T>::value struct Description<T>
+    : Typed<T, ClassType> {
     Description() {
         using namespace boost::describe;
         constexpr unsigned kAll = mod_any_access | mod_inherited;
@@ -254,7 +260,7 @@ struct Description<T> : Typed<T, ClassType> {
     void NotifyFieldsChanged([[maybe_unused]] void* instance) const override {
         if constexpr (std::derived_from<T, Object>) {
             static_cast<Object&>(this->Cast(instance)).OnFieldsChanged();
-        } else if constexpr (requires(T& record) { record.OnFieldsChanged(); }) {
+        } else if constexpr (requires(T & record) { record.OnFieldsChanged(); }) {
             this->Cast(instance).OnFieldsChanged();
         }
     }

@@ -24,7 +24,7 @@ concept DescribedEnum = boost::describe::has_describe_enumerators<T>::value;
 
 template <class T>
 concept FitsValue = std::is_arithmetic_v<T> || DescribedEnum<T> || std::same_as<T, Quat> ||
-                    kIsInstanceOf<T, Ref> || boost::mp11::mp_contains<Value, T>::value;
+    kIsInstanceOf<T, Ref> || boost::mp11::mp_contains<Value, T>::value;
 
 template <FitsValue T>
 constexpr ValueType::Shape ShapeOf() {
@@ -65,7 +65,8 @@ template <FitsValue T>
 std::optional<T> FromValue(const Value& value) {
     using enum ValueType::Shape;
     if constexpr (ShapeOf<T>() == Integer) {
-        if (const auto* number = std::get_if<std::int64_t>(&value); number && std::in_range<T>(*number)) {
+        if (const auto* number = std::get_if<std::int64_t>(&value);
+            number && std::in_range<T>(*number)) {
             return static_cast<T>(*number);
         }
     } else if constexpr (ShapeOf<T>() == Real) {

@@ -34,8 +34,9 @@ std::string ToUpper(std::string_view text) {
 }
 
 bool AreSpelledAlike(std::string_view one, std::string_view other) {
-    const auto letters = std::views::filter([](char letter) { return letter != '_'; }) |
-                         std::views::transform([](unsigned char letter) { return std::tolower(letter); });
+    const auto letters =
+        std::views::filter([](char letter) { return letter != '_'; }) |
+        std::views::transform([](unsigned char letter) { return std::tolower(letter); });
     return std::ranges::equal(one | letters, other | letters);
 }
 

@@ -7,6 +7,7 @@
 #include "base/reflection/type_registry.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/object_template.h"
+#include "engine/scene/scene_object.h"
 #include "platform/yaml.h"
 
 namespace Engine {
@@ -90,7 +91,8 @@ std::vector<std::string> AssetLibrary::CheckEverything() {
 }
 
 const AssetSource* AssetLibrary::SourceOf(const std::string& file) const {
-    const auto found = std::ranges::find_if(_sources, [&](const auto& each) { return each->Has(file); });
+    const auto found =
+        std::ranges::find_if(_sources, [&](const auto& each) { return each->Has(file); });
     return found == _sources.end() ? nullptr : found->get();
 }
 
@@ -129,7 +131,8 @@ std::shared_ptr<Asset> AssetLibrary::Read(const std::string& path, const std::ty
 
 std::shared_ptr<Asset> AssetLibrary::Import(const std::string& path, const std::type_info& wanted) {
     for (const Reflection::ClassType* type : Reflection::Types().CreatableAs(wanted)) {
-        const auto asset = std::dynamic_pointer_cast<Asset>(std::shared_ptr<Object>(type->create()));
+        const auto asset =
+            std::dynamic_pointer_cast<Asset>(std::shared_ptr<Object>(type->create()));
         for (const std::string_view extension : asset->ImportedExtensions()) {
             const std::string file = path + std::string(extension);
             if (const AssetSource* source = SourceOf(file)) {

@@ -29,7 +29,8 @@ protected:
 
 private:
     std::shared_ptr<Asset> ReadShared(const DataNode& node, const std::type_info& wanted);
-    void ReadFields(const DataNode& node, const Reflection::ClassType& type, Asset& asset, int depth);
+    void ReadFields(const DataNode& node, const Reflection::ClassType& type, Asset& asset,
+                    int depth);
 
     AssetLibrary& _library;
 };

@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 bool FolderSource::Has(const std::string& path) const {
     const fs::path relative(path);
-    const bool leadsOut =
-        relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end();
+    const bool leadsOut = relative.is_absolute() ||
+                          std::find(relative.begin(), relative.end(), "..") != relative.end();
     std::error_code unreadable;
     return !leadsOut && fs::is_regular_file(_folder / relative, unreadable);
 }

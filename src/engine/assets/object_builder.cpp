@@ -108,7 +108,8 @@ void ObjectBuilder::ApplyEntry(const DataNode& entry, const Target& target) {
     } else if (key == "overrides") {
         for (const DataNode& change : entry.Entries()) {
             Blame(change, [&] {
-                Apply(change, {FindInherited(object, change.Key()), target.fileRoot, target.fromDepth});
+                Apply(change,
+                      {FindInherited(object, change.Key()), target.fileRoot, target.fromDepth});
             });
         }
     } else if (key == "without") {
@@ -150,7 +151,8 @@ void ObjectBuilder::AddChild(const DataNode& entry, const Target& target) {
     Apply(entry, {child, target.fileRoot, target.fromDepth});
 }
 
-void ObjectBuilder::Assign(const DataNode& entry, PendingComponent& pending, SceneObject& fileRoot) {
+void ObjectBuilder::Assign(const DataNode& entry, PendingComponent& pending,
+                           SceneObject& fileRoot) {
     // An overridden value is never read, so it may name an object that has since been dropped.
     if (!entry.IsMap()) {
         std::erase_if(pending.assignments, [&](const Assignment& earlier) {
@@ -160,7 +162,8 @@ void ObjectBuilder::Assign(const DataNode& entry, PendingComponent& pending, Sce
     pending.assignments.push_back({entry, fileRoot});
 }
 
-ObjectBuilder::PendingComponent& ObjectBuilder::Mention(const DataNode& node, Component& component) {
+ObjectBuilder::PendingComponent& ObjectBuilder::Mention(const DataNode& node,
+                                                        Component& component) {
     const auto [position, isNew] = _positions.try_emplace(component, _pending.size());
     if (isNew) {
         _pending.push_back({component, node, {}});

@@ -111,7 +111,8 @@ MethodCall ObjectReader::ReadCall(const DataNode& node) {
             continue;
         }
         if (std::exchange(method, candidate) != nullptr) {
-            node.Fail(fmt::format("more than one component of \"{}\" has {}", text.path, text.method));
+            node.Fail(
+                fmt::format("more than one component of \"{}\" has {}", text.path, text.method));
         }
         call.target = part;
     }
@@ -119,7 +120,8 @@ MethodCall ObjectReader::ReadCall(const DataNode& node) {
         node.Fail(fmt::format("\"{}\" has no such method as {}", text.path, text.method));
     }
     if (text.argument) {
-        const Reflection::Value argument = ReadValue(node.WithText(*text.argument), *method->parameters[0]);
+        const Reflection::Value argument =
+            ReadValue(node.WithText(*text.argument), *method->parameters[0]);
         if (const auto* object = std::get_if<Ref<Object>>(&argument)) {
             call.objectArgument = *object;
         } else {

@@ -44,8 +44,8 @@ private:
 
     void CopyComponent(Component& original, SceneObject& owner) {
         const Reflection::ClassType& type = _types.ClassOf(original);
-        Component& copy = &original == &original.GetTransform() ? owner.GetTransform()
-                                                                : owner.AddComponent(type);
+        Component& copy =
+            &original == &original.GetTransform() ? owner.GetTransform() : owner.AddComponent(type);
         void* from = Reflection::InstanceOf(original);
         void* to = Reflection::InstanceOf(copy);
         for (const Reflection::Field& field : type.fields) {

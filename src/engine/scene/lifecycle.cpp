@@ -111,7 +111,8 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 void Lifecycle::RunStarts() {
     while (!_unstarted.empty()) {
         for (const Ref<Component>& component : std::exchange(_unstarted, {})) {
-            if (component && component->_isRunning && !std::exchange(component->_hasStarted, true)) {
+            if (component && component->_isRunning &&
+                !std::exchange(component->_hasStarted, true)) {
                 Enrol(*component);
                 CallGuarded(*component, [&] { component->Start(); });
             }
@@ -144,9 +145,8 @@ void Lifecycle::ReportQuit() {
 }
 
 void Lifecycle::Run(Phase phase, void (Component::*hook)()) {
-    RosterOf(phase).ForEach([&](Component& component) {
-        CallGuarded(component, [&] { (component.*hook)(); });
-    });
+    RosterOf(phase).ForEach(
+        [&](Component& component) { CallGuarded(component, [&] { (component.*hook)(); }); });
 }
 
 void Lifecycle::Enrol(Component& component) {

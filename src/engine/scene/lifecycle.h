@@ -44,7 +44,9 @@ public:
     void ReportQuit();
 
 private:
-    Roster<Component>& RosterOf(Phase phase) { return _rosters.at(static_cast<std::size_t>(phase)); }
+    Roster<Component>& RosterOf(Phase phase) {
+        return _rosters.at(static_cast<std::size_t>(phase));
+    }
     void Run(Phase phase, void (Component::*hook)());
     void Enrol(Component& component);
     void End(const std::vector<Component*>& components);

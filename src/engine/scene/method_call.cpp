@@ -36,7 +36,8 @@ void MethodCall::Invoke(const Value& given) const {
     }
 }
 
-bool SendMessage(SceneObject& object, std::string_view method, const std::vector<Value>& arguments) {
+bool SendMessage(SceneObject& object, std::string_view method,
+                 const std::vector<Value>& arguments) {
     std::vector<Component*> components;
     object.Collect(components);
     bool wasReceived = false;

@@ -88,7 +88,8 @@ Component& SceneObject::AddComponent(const Reflection::ClassType& type) {
     if (type.create == nullptr || !type.Is(typeid(Component))) {
         throw std::invalid_argument(type.Name() + " is no component that can be added");
     }
-    return AddComponent(std::unique_ptr<Component>(static_cast<Component*>(type.create().release())));
+    return AddComponent(
+        std::unique_ptr<Component>(static_cast<Component*>(type.create().release())));
 }
 
 SceneObject& SceneObject::Attach(std::unique_ptr<SceneObject> child) {

@@ -87,7 +87,8 @@ public:
 
     template <class T, class... Arguments>
     T& AddComponent(Arguments&&... arguments) {
-        return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
+        return static_cast<T&>(
+            AddComponent(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
     }
 
     /// The first component that is a `T`, which may be an interface; null when there is none.
@@ -151,7 +152,8 @@ public:
 
     /// For the same: puts a prototype into a scene, below a parent there or as a root. No
     /// component is told until `Lifecycle::Awaken`.
-    static SceneObject& Place(std::unique_ptr<SceneObject> object, Scene& scene, SceneObject* parent);
+    static SceneObject& Place(std::unique_ptr<SceneObject> object, Scene& scene,
+                              SceneObject* parent);
 
 private:
     friend class Lifecycle;

@@ -37,7 +37,8 @@ int BuildIndexOf(const std::string& name) {
 void Populate(Scene& scene, SceneObject& contents) {
     std::vector<Component*> components;
     while (!contents.Children().empty()) {
-        SceneObject& root = SceneObject::Place(contents.Children().front().Detach(), scene, nullptr);
+        SceneObject& root =
+            SceneObject::Place(contents.Children().front().Detach(), scene, nullptr);
         std::ranges::copy(Lifecycle::BehavioursOf(root), std::back_inserter(components));
     }
     State<Lifecycle>().Awaken(components);

@@ -43,7 +43,8 @@ std::vector<T*> FindComponents(Inactive inactive = Inactive::Skip) {
     for (const Scene* scene : Scenes::All()) {
         for (const auto& root : scene->roots) {
             root->ForEachInHierarchy(inactive, [&](const SceneObject& object) {
-                const bool isSearched = object.IsActiveInHierarchy() || inactive == Inactive::Include;
+                const bool isSearched =
+                    object.IsActiveInHierarchy() || inactive == Inactive::Include;
                 if (isSearched && !object.IsDoomed()) {
                     object.Collect(found);
                 }

@@ -6,7 +6,8 @@ namespace Engine {
 namespace {
 
 Quat ParentRotationOf(const SceneObject& object) {
-    return object.Parent() != nullptr ? object.Parent()->GetTransform().Rotation() : Math::kNoRotation;
+    return object.Parent() != nullptr ? object.Parent()->GetTransform().Rotation()
+                                      : Math::kNoRotation;
 }
 
 }  // namespace
