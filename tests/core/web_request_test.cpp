@@ -26,8 +26,7 @@ protected:
 TEST_F(WebRequestTest, APostSendsEachMemberAsAFieldAndNeverAnEmptyForm) {
     const Json parameters = Json::Parse(R"({"text":"a&b é","on":true,"nested":{"n":1.5}})");
     EXPECT_EQ(Await(WebRequest::PostRequest(server.Url("/ok"), parameters, 5))["a"].AsInt(), 1);
-    Await(
-        WebRequest::PostRequest(server.Url("/ok"), {}, 5, {{"icon.png", "\x89PNG", "image/png"}}));
+    Await(WebRequest::PostRequest(server.Url("/ok"), {}, 5, {{"\x89PNG", "icon.png"}}));
 
     const std::vector<ServedRequest> requests = server.Requests();
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
@@ -35,6 +34,7 @@ TEST_F(WebRequestTest, APostSendsEachMemberAsAFieldAndNeverAnEmptyForm) {
                                                 Pair("nested", R"({"n":1.5})")));
     EXPECT_THAT(requests[1].fields, ElementsAre(Pair("Fill", "Empty")));
     EXPECT_EQ(requests[1].parts[0].name, "file");
+    EXPECT_EQ(requests[1].parts[0].contentType, "image/png");
     EXPECT_EQ(requests[1].parts[0].content, "\x89PNG");
 }
 
@@ -47,6 +47,11 @@ TEST_F(WebRequestTest, OnlyAGetTakesAnErrorStatusAsAnAnswerAndEveryFailureReject
     EXPECT_THAT(AwaitError(WebRequest::GetRequest(server.Url("/prose"))),
                 testing::StartsWith("Invalid JSON"));
     EXPECT_EQ(AwaitError(WebRequest::GetRequest("no address")), "Malformed URL");
+
+    const auto unread = WebRequest::FormFile::FromPath(dataFolder.Path() / "gone.json");
+    EXPECT_EQ(AwaitError(WebRequest::PostRequest(server.Url("/ok"), {}, 5, unread)),
+              "The attachment gone.json could not be read");
+    EXPECT_THAT(server.RequestsTo("/ok"), ElementsAre());
 }
 
 TEST_F(WebRequestTest, AQuitWaitsForARequestInFlight) {

@@ -30,7 +30,7 @@ HttpRequest FormPost(std::string url, const Json& parameters,
         request.body = Platform::EncodeForm(FieldsOf(form));
         return request;
     }
-    request.parts.push_back({"file", file->Bytes, file->Name, file->MimeType});
+    request.parts.push_back({"file", file->Bytes.value(), file->Name, file->MimeType.value_or("")});
     for (auto& [name, content] : FieldsOf(form)) {
         request.parts.push_back({std::move(name), std::move(content)});
     }
@@ -51,6 +51,9 @@ Promise<Json> WebRequest::GetRequest(std::string url) {
 
 Promise<Json> WebRequest::PostRequest(std::string url, const Json& parameters, int requestTimeout,
                                       const std::optional<FormFile>& file) {
+    if (file && !file->Bytes) {
+        return Promise<Json>::Rejected("The attachment " + file->Name + " could not be read");
+    }
     return PostRequestRoutine(FormPost(std::move(url), parameters, file), requestTimeout);
 }
 

@@ -20,6 +20,9 @@ class WebRequest {
 public:
     using FormFile = Services::DevTools::Request::FormFile;
 
+    /// The time-out, in seconds, of every caller that has no setting for it.
+    static constexpr int kUsualTimeout = 5000;
+
     /// An error status is no failure here: its body is parsed like any other.
     static Promise<Json> GetRequest(std::string url);
 

@@ -72,11 +72,6 @@ void List(const std::string& key, const DevTools::Cache::CacheOptions& options) 
     }
 }
 
-/// Play never waits for the back end, nor hears that it refused.
-void PushUnheeded() {
-    DataSave::Push().Catch([](const std::exception_ptr& /*refusal*/) {});
-}
-
 }  // namespace
 
 bool DataSave::Exist(const std::string& key) {
@@ -86,7 +81,7 @@ bool DataSave::Exist(const std::string& key) {
 void DataSave::Clear(const std::string& key) {
     State<Values>().cachedData.Remove(key);
     DataCache::RemoveOne(CACHE_USER_KEY + key);
-    PushUnheeded();
+    Push().Ignore();
 }
 
 void DataSave::ClearCache() {
@@ -136,7 +131,7 @@ void DataSave::SetText(const std::string& key, const std::string& text) {
     Store(key, text);
     List(key, {.keepOnLogout = true});
     if (State<PushSchedule>().CountWrite()) {
-        PushUnheeded();
+        Push().Ignore();
     }
 }
 
