@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/gpu/texture.h"
+#include "platform/image.h"
+
+namespace Engine {
+
+/// A picture that can be drawn. Making, changing and reading one needs no window: its pixels go
+/// to the graphics device when it is first drawn.
+class Texture {
+public:
+    explicit Texture(Platform::Image image = Platform::Image({1, 1}));
+    virtual ~Texture() = default;
+
+    /// A picture that stays sharp at any size; null when the document is bad.
+    static std::shared_ptr<Texture> FromSvg(std::string svg);
+
+    PixelSize Size() const { return _image.Size(); }
+    int Width() const { return Size().x; }
+    int Height() const { return Size().y; }
+
+    virtual const Platform::Image& Pixels() const { return _image; }
+
+    /// Replaces all pixels, and the size with them.
+    virtual void SetPixels(Platform::Image image);
+
+    /// Replaces the pixels under a patch, which must lie inside the texture.
+    void SetPixels(PixelSize corner, const Platform::Image& patch);
+
+    /// Takes the size and pixels of a PNG or JPEG file. False, and no change, for other bytes.
+    bool LoadImage(std::string_view bytes);
+
+    /// Which version to sample when one of its pixels covers `magnification` pixels of the screen:
+    /// an SVG picture is drawn anew at each power of two, and all others have only level 0.
+    int DetailFor(float magnification) const;
+
+    /// The pixels on the device, brought up to date.
+    virtual const Gpu::Texture& Upload(const Gpu::Lifetime& device, int detail = 0) const;
+
+private:
+    struct Rows {
+        int first;
+        int end;
+    };
+
+    Platform::Image ImageAt(int detail) const;
+
+    Platform::Image _image;
+    std::string _svg;
+    mutable std::map<int, Gpu::Texture> _uploads;  ///< by detail
+    mutable std::optional<Rows> _changedRows;
+};
+
+}  // namespace Engine
