@@ -5,6 +5,7 @@
 #include "engine/assets/palette.h"
 #include "engine/assets/project.h"
 #include "engine/assets/text_asset.h"
+#include "engine/render/register_types.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ namespace Engine {
 void RegisterTypes() {
     using Reflection::Register;
     Register<SceneObject, Transform, ObjectTemplate, Palette, Project, TextAsset>();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "base/text/strings.h"
+#include "platform/owned.h"
+
 namespace Platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
-using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* s) { SDL_RWclose(s); })>;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Stream = Owned<SDL_RWops, SDL_RWclose>;
 
 Stream StreamOver(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -51,6 +53,17 @@ Stream StreamInto(std::string& bytes) {
     return stream;
 }
 
+/// Zero unless the tag has the attribute, and it is a whole number without a unit.
+int WholeAttribute(std::string_view tag, std::string_view name) {
+    const std::string opening = fmt::format(" {}=\"", name);
+    const std::size_t start = tag.find(opening);
+    if (start == std::string_view::npos) {
+        return 0;
+    }
+    const std::string_view rest = tag.substr(start + opening.size());
+    return Strings::ToNumber<int>(rest.substr(0, rest.find('"'))).value_or(0);
+}
+
 }  // namespace
 
 Image::Image(PixelSize size, Pixel fill)
@@ -70,6 +83,17 @@ std::optional<Image> Image::FromSvg(std::string_view svg, PixelSize size) {
         return std::nullopt;
     }
     return ToImage(Surface(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y)));
+}
+
+std::optional<PixelSize> Image::SizeOfSvg(std::string_view svg) {
+    const std::string_view fromRoot = svg.substr(std::min(svg.find("<svg"), svg.size()));
+    const std::string_view root = fromRoot.substr(0, fromRoot.find('>'));
+    const PixelSize stated{WholeAttribute(root, "width"), WholeAttribute(root, "height")};
+    if (stated.x > 0 && stated.y > 0) {
+        return stated;
+    }
+    const std::optional<Image> drawn = FromSvg(svg);
+    return drawn ? std::optional(drawn->Size()) : std::nullopt;
 }
 
 std::string Image::EncodePng() const {

@@ -43,6 +43,9 @@ public:
     /// Draws an SVG document as large as fits the size, or else at its own; none when it is bad.
     static std::optional<Image> FromSvg(std::string_view svg, PixelSize size = {0, 0});
 
+    /// The size that an SVG document gives itself, mostly found without drawing it.
+    static std::optional<PixelSize> SizeOfSvg(std::string_view svg);
+
     /// The bytes of a PNG file; empty for an image without pixels.
     std::string EncodePng() const;
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include "platform/environment.h"
 
 namespace Platform {
 namespace {
@@ -23,18 +24,13 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
 };
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
 /// Left to itself, SDL falls back on a driver that shows nothing.
 void ChooseDriver(bool isOffscreen) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else if (!IsSet("SDL_VIDEODRIVER")) {
+    } else if (!EnvironmentVariable("SDL_VIDEODRIVER")) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
-                                IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                EnvironmentVariable("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                                 SDL_HINT_OVERRIDE);
     }
 }
@@ -127,6 +123,12 @@ PixelSize Window::Size() const {
     return glm::max(size, 1);
 }
 
+float Window::DotsPerInch() const {
+    float diagonal = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &diagonal, nullptr, nullptr);
+    return diagonal;
+}
+
 std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
     if (waitSeconds > 0) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitSeconds * 1000)));
@@ -185,6 +187,7 @@ std::optional<WindowEvent> Window::TranslateWindowChange(const SDL_Event& event)
         case SDL_WINDOWEVENT_MINIMIZED:
             return ChangeFocus(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
             return ResizeEvent{Size()};
         default:
             return std::nullopt;

@@ -39,6 +39,9 @@ public:
 
     PixelSize Size() const;
 
+    /// Of the screen that it is on; 0 when unknown.
+    float DotsPerInch() const;
+
     /// True until the system says otherwise, since a bare display never hands out focus.
     bool HasFocus() const { return _hasFocus; }
 

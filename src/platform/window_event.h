@@ -36,6 +36,7 @@ struct FocusEvent {
     bool hasFocus = false;
 };
 
+/// The window's picture must be drawn anew: it has another size, or was uncovered.
 struct ResizeEvent {
     PixelSize size{0};
 };

@@ -49,19 +49,19 @@ Launch PickLaunch(RandomGenerator& random, const ParticleSystem& system) {
 }  // namespace
 
 void ParticleSystem::Play() {
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) {
+    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>()) {
         system->Restart();
     }
 }
 
 void ParticleSystem::Stop() {
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) {
+    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>()) {
         system->_isEmitting = false;
     }
 }
 
 void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) {
+    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>()) {
         system->_particles.clear();
     }
 }
@@ -89,7 +89,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    const float elapsed = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const float elapsed = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
     for (Particle& particle : _particles) {
         Move(particle, elapsed);
     }
@@ -97,7 +97,7 @@ void ParticleSystem::LateUpdate() {
     if (_isEmitting) {
         EmitFor(elapsed);
     } else if (destroyWhenDone && IsDone()) {
-        Destroy(GetSceneObject());
+        Destroy(Owner());
     }
 }
 
@@ -151,7 +151,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
 
 /// Spreads the frame's particles over the way the object came, so that a dash leaves no clumps.
 void ParticleSystem::EmitAlongTheWay(float elapsed) {
-    const Vec3 position = GetTransform().Position();
+    const Vec3 position = Position();
     const Vec3 wayBack = std::exchange(_lastPosition, position).value_or(position) - position;
     _owed += rate * elapsed + rateOverDistance * glm::length(wayBack);
     _owed = std::min(_owed, static_cast<float>(maxParticles));
@@ -167,7 +167,7 @@ void ParticleSystem::Emit(Vec3 shift) {
     RandomGenerator& random = *_random;
     Launch launch = PickLaunch(random, *this);
     if (!localSpace) {
-        launch = {Vec3(GetTransform().LocalToWorld() * Vec4(launch.position, 1)) + shift,
+        launch = {Vec3(GetTransform().WorldMatrix() * Vec4(launch.position, 1)) + shift,
                   GetTransform().Rotation() * launch.direction};
     }
     _particles.push_back({
@@ -184,8 +184,8 @@ void ParticleSystem::Emit(Vec3 shift) {
 
 bool ParticleSystem::IsDone() const {
     return _hasPlayed && !IsPlaying() &&
-           std::ranges::none_of(GetComponentsInChildren<ParticleSystem>(),
-                                [](const Ref<ParticleSystem>& each) { return each->IsPlaying(); });
+           std::ranges::none_of(Owner().GetComponentsInChildren<ParticleSystem>(),
+                                [](ParticleSystem* each) { return each->IsPlaying(); });
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ void ParticleSystem::Draw(DrawQueue& queue) const {
     if (_particles.empty()) {
         return;
     }
-    const Mat4& toWorld = GetTransform().LocalToWorld();
+    const Mat4& toWorld = GetTransform().WorldMatrix();
     for (Particle seen : _particles) {
         const float life = seen.lifetime > 0 ? seen.age / seen.lifetime : 1;
         seen.size *= sizeOverLife.Evaluate(life, 1);

@@ -13,7 +13,7 @@ constexpr float kHalvingHeight = 6;  ///< world units above the floor
 }  // namespace
 
 void BlobShadow::Draw(DrawQueue& queue) const {
-    const Mat4& toWorld = GetTransform().LocalToWorld();
+    const Mat4& toWorld = GetTransform().WorldMatrix();
     const Vec3 heading = Math::DirectionAt(Math::AngleOf(toWorld[0]));
     const Vec2 scale(glm::length(toWorld[0]), glm::length(toWorld[1]));
     const float height = std::max(-toWorld[3].z, 0.0F);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <list>
-
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -11,9 +9,6 @@ class DrawQueue;
 /// A component that shows something in the world while it is enabled.
 class Drawable : public Component {
 public:
-    /// The enabled ones, in the order in which they were enabled.
-    static const std::list<Drawable*>& All();
-
     /// Adds what can be seen of it. Drawing changes nothing in the scene.
     virtual void Draw(DrawQueue& queue) const = 0;
 
@@ -23,9 +18,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    std::list<Drawable*>::iterator _place;
 
     BOOST_DESCRIBE_CLASS(Drawable, (Component), (order, aboveWidgets), (), ())
 };

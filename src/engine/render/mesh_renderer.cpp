@@ -19,11 +19,11 @@ void MeshRenderer::Draw(DrawQueue& queue) const {
     if (!mesh) {
         return;
     }
-    MeshDrawing drawing{*mesh, GetTransform().LocalToWorld(), _materials, tint, order};
+    MeshDrawing drawing{*mesh, GetTransform().WorldMatrix(), _materials, tint, order};
     if (!drawing.MayBeSeen(queue.GetView())) {
         return;
     }
-    const Outline* outline = GetComponentInParent<Outline>().Get();
+    const Outline* outline = Owner().GetComponentInParent<Outline>();
     if (outline != nullptr && outline->IsEnabled() && outline->width > 0 && outline->color.a > 0) {
         drawing.outline = outline;
         drawing.isOutlined = outlined;

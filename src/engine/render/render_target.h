@@ -15,6 +15,7 @@ class RenderTarget : public Texture {
 public:
     explicit RenderTarget(PixelSize size = {256, 256});
 
+    std::vector<std::string_view> ImportedExtensions() const override { return {}; }
     void OnFieldsChanged() override;
 
     /// Replaces the target's pixels with a texture, stretched to fit. A material's shader, when it
@@ -41,11 +42,11 @@ private:
 
     bool IsDrawn() const { return _drawing && _drawing->texture.IsAlive(); }
 
-    Vec2 _size;  ///< pixels, as data gives it
+    Vec2 _resolution;  ///< the size, as data gives it
     std::optional<Drawing> _drawing;
     mutable std::optional<Platform::Image> _readBack;
 
-    BOOST_DESCRIBE_CLASS(RenderTarget, (Texture), (), (), (_size))
+    BOOST_DESCRIBE_CLASS(RenderTarget, (Texture), (), (), (_resolution))
 };
 
 }  // namespace Engine

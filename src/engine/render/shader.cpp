@@ -6,7 +6,11 @@ namespace Engine {
 
 bool Shader::IsSupported() const {
     Renderer* renderer = Renderer::Find();
-    return renderer == nullptr || renderer->Device().ProgramOf(_file).IsValid();
+    return renderer == nullptr || ProgramOn(renderer->Device()).IsValid();
+}
+
+const Gpu::Program& Shader::ProgramOn(Gpu::Device& device) const {
+    return device.Compile(Name() + ".glsl", _source);
 }
 
 }  // namespace Engine

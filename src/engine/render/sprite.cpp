@@ -4,6 +4,16 @@
 
 namespace Engine {
 
+std::vector<std::string_view> Sprite::ImportedExtensions() const {
+    return Texture().ImportedExtensions();
+}
+
+void Sprite::Import(std::string_view extension, const std::string& bytes) {
+    texture = std::make_shared<Texture>();
+    texture->SetName(Name());
+    texture->Import(extension, bytes);
+}
+
 void Sprite::OnFieldsChanged() {
     if (!texture) {
         throw std::invalid_argument("a sprite needs a texture");

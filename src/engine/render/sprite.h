@@ -17,6 +17,8 @@ public:
                     Vec2 withPivot = Vec2(0.5F))
         : texture(std::move(ofTexture)), rect(part), pivot(withPivot) {}
 
+    std::vector<std::string_view> ImportedExtensions() const override;
+    void Import(std::string_view extension, const std::string& bytes) override;
     void OnFieldsChanged() override;
 
     /// The part shown, in the texture's pixels and as texture coordinates.

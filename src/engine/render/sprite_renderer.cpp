@@ -6,7 +6,7 @@
 namespace Engine {
 
 void SpriteRenderer::Draw(DrawQueue& queue) const {
-    const Mat4& toWorld = GetTransform().LocalToWorld();
+    const Mat4& toWorld = GetTransform().WorldMatrix();
     Card card{.origin = toWorld[3],
               .right = toWorld[0],
               .up = toWorld[1],

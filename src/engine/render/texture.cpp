@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -14,19 +15,28 @@ constexpr float kToleratedBlur = 1.05F;
 
 }  // namespace
 
-Texture::Texture(Platform::Image image) : _image(std::move(image)) {}
+Texture::Texture(Platform::Image image) : _size(image.Size()), _image(std::move(image)) {}
+
+void Texture::Import(std::string_view extension, const std::string& bytes) {
+    if (!(extension == ".svg" ? LoadSvg(bytes) : LoadImage(bytes))) {
+        throw std::invalid_argument("this is no picture, or one without a size");
+    }
+}
 
 std::shared_ptr<Texture> Texture::FromSvg(std::string svg) {
-    std::optional<Platform::Image> image = Platform::Image::FromSvg(svg);
-    if (!image) {
-        return nullptr;
+    auto texture = std::make_shared<Texture>();
+    return texture->LoadSvg(std::move(svg)) ? texture : nullptr;
+}
+
+const Platform::Image& Texture::Pixels() const {
+    if (!_image) {
+        _image = ImageAt(0).Resampled(_size);
     }
-    auto texture = std::make_shared<Texture>(std::move(*image));
-    texture->_svg = std::move(svg);
-    return texture;
+    return *_image;
 }
 
 void Texture::SetPixels(Platform::Image image) {
+    _size = image.Size();
     _image = std::move(image);
     _svg.clear();
     _uploads.clear();
@@ -35,9 +45,9 @@ void Texture::SetPixels(Platform::Image image) {
 
 void Texture::SetPixels(PixelSize corner, const Platform::Image& patch) {
     if (!_svg.empty()) {
-        SetPixels(_image);
+        SetPixels(Pixels());
     }
-    _image.Paste(corner, patch);
+    _image->Paste(corner, patch);
     const Rows rows{corner.y, corner.y + patch.Size().y};
     const Rows before = _changedRows.value_or(rows);
     _changedRows = Rows{std::min(before.first, rows.first), std::max(before.end, rows.end)};
@@ -67,18 +77,28 @@ const Gpu::Texture& Texture::Upload(const Gpu::Lifetime& device, int detail) con
         upload = _uploads.insert_or_assign(detail, Gpu::Texture(device, ImageAt(detail))).first;
     } else if (_changedRows) {
         const PixelSize corner{0, _changedRows->first};
-        upload->second.Write(corner, _image.Crop(corner, {Width(), _changedRows->end - corner.y}));
+        upload->second.Write(corner, _image->Crop(corner, {Width(), _changedRows->end - corner.y}));
     }
     _changedRows.reset();
     return upload->second;
 }
 
+bool Texture::LoadSvg(std::string svg) {
+    const std::optional<PixelSize> size = Platform::Image::SizeOfSvg(svg);
+    if (size) {
+        _size = *size;
+        _svg = std::move(svg);
+        _image.reset();
+    }
+    return size.has_value();
+}
+
 Platform::Image Texture::ImageAt(int detail) const {
-    if (detail == 0) {
-        return _image;
+    if (_svg.empty()) {
+        return *_image;
     }
     const PixelSize size = glm::ceil(Vec2(Size()) * std::exp2(static_cast<float>(detail)));
-    return Platform::Image::FromSvg(_svg, size).value_or(_image);
+    return Platform::Image::FromSvg(_svg, size).value_or(Platform::Image({1, 1}));
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/asset.h"
 #include "engine/render/gpu/texture.h"
 #include "platform/image.h"
 
@@ -13,19 +14,21 @@ namespace Engine {
 
 /// A picture that can be drawn. Making, changing and reading one needs no window: its pixels go
 /// to the graphics device when it is first drawn.
-class Texture {
+class Texture : public Asset {
 public:
     explicit Texture(Platform::Image image = Platform::Image({1, 1}));
-    virtual ~Texture() = default;
+
+    std::vector<std::string_view> ImportedExtensions() const override { return {".svg", ".png", ".jpg"}; }
+    void Import(std::string_view extension, const std::string& bytes) override;
 
     /// A picture that stays sharp at any size; null when the document is bad.
     static std::shared_ptr<Texture> FromSvg(std::string svg);
 
-    PixelSize Size() const { return _image.Size(); }
+    PixelSize Size() const { return _size; }
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
 
-    virtual const Platform::Image& Pixels() const { return _image; }
+    virtual const Platform::Image& Pixels() const;
 
     /// Replaces all pixels, and the size with them.
     virtual void SetPixels(Platform::Image image);
@@ -49,12 +52,16 @@ private:
         int end;
     };
 
+    bool LoadSvg(std::string svg);
     Platform::Image ImageAt(int detail) const;
 
-    Platform::Image _image;
+    PixelSize _size;
+    mutable std::optional<Platform::Image> _image;  ///< none until an SVG picture is read
     std::string _svg;
     mutable std::map<int, Gpu::Texture> _uploads;  ///< by detail
     mutable std::optional<Rows> _changedRows;
+
+    BOOST_DESCRIBE_CLASS(Texture, (Asset), (), (), ())
 };
 
 }  // namespace Engine

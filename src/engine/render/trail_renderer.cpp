@@ -42,12 +42,12 @@ Vec3 AcrossEnd(const std::vector<Vec3>& spine, std::size_t step, std::size_t end
 }  // namespace
 
 void TrailRenderer::LateUpdate() {
-    const float elapsed = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const float elapsed = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
     for (Point& point : _points) {
         point.age += elapsed;
     }
     if (emitting) {
-        Follow(GetTransform().Position());
+        Follow(Position());
     }
     ShortenTail();
 }

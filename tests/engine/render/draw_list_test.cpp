@@ -6,6 +6,7 @@
 #include "engine/render/gpu/device.h"
 #include "engine/render/gpu/surface.h"
 #include "engine/render/texture.h"
+#include "platform/files.h"
 #include "platform/window.h"
 #include "support/pixels.h"
 
@@ -27,7 +28,7 @@ protected:
     }
 
     Platform::Window window{{.size = kScreen.Size(), .isOffscreen = true}};
-    Gpu::Device device{"assets/shaders"};
+    Gpu::Device device{Platform::AssetsFolder() / "shaders"};
     DrawList list;
 };
 

@@ -1,10 +1,10 @@
 #include "engine/render/gpu/device.h"
 
-#include <fstream>
-
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "base/text/strings.h"
+#include "platform/files.h"
 
 namespace Engine::Gpu {
 namespace {
@@ -27,12 +27,15 @@ Device::Device(std::filesystem::path shadersFolder) : _shadersFolder(std::move(s
     glFrontFace(GL_CW);
 }
 
-const Program& Device::ProgramOf(const std::filesystem::path& file) {
-    if (const auto found = _programs.find(file.native()); found != _programs.end()) {
+const Program& Device::Compile(const std::string& name, const std::string& source) {
+    if (const auto found = _programs.find(source); found != _programs.end()) {
         return found->second;
     }
-    const std::string name = (_shadersFolder / file).string();
-    return _programs.try_emplace(file.native(), Life(), name, SourceOf(file, 0)).first->second;
+    return _programs.try_emplace(source, Life(), name, WithIncludes(source, 0)).first->second;
+}
+
+const Program& Device::ProgramOf(const std::string& file) {
+    return Compile(file, "#include \"" + file + '"');
 }
 
 void Device::SetState(const DrawState& state) {
@@ -58,22 +61,22 @@ void Device::Finish() {
     glFinish();
 }
 
-std::string Device::SourceOf(const std::filesystem::path& file, int depth) const {
-    std::ifstream stream(_shadersFolder / file);
-    if (!stream || depth > kDeepestInclude) {
-        return "#error cannot read " + file.string() + "\n";
-    }
-    std::string source;
-    int number = 1;
-    for (std::string line; std::getline(stream, line); ++number) {
-        if (line.starts_with("#include \"")) {
-            source += "#line 1\n" + SourceOf(Strings::Split(line, '"')[1], depth + 1);
-            source += "#line " + std::to_string(number + 1) + "\n";
-        } else {
-            source += line + "\n";
+std::string Device::WithIncludes(const std::string& source, int depth) const {
+    std::string whole;
+    int number = 0;
+    for (const std::string& line : Strings::Split(source, '\n')) {
+        ++number;
+        if (!line.starts_with("#include \"")) {
+            whole += line + '\n';
+            continue;
         }
+        const std::string file = Strings::Split(line, '"')[1];
+        const std::optional<std::string> included = Platform::TryReadFile(_shadersFolder / file);
+        whole += included && depth < kDeepestInclude
+                     ? fmt::format("#line 1\n{}#line {}\n", WithIncludes(*included, depth + 1), number + 1)
+                     : fmt::format("#error cannot include {}\n", file);
     }
-    return source;
+    return whole;
 }
 
 }  // namespace Engine::Gpu

@@ -35,9 +35,10 @@ public:
     /// What every object made on this device is given.
     Lifetime Life() const { return _life; }
 
-    /// The shader in a file of the shaders folder, compiled on first use. A line
-    /// `#include "file"` stands for another file of that folder.
-    const Program& ProgramOf(const std::filesystem::path& file);
+    /// The program of a source, compiled on first use; the name is for errors. A line
+    /// `#include "file"` stands for a file of the shaders folder.
+    const Program& Compile(const std::string& name, const std::string& source);
+    const Program& ProgramOf(const std::string& file);
 
     /// One white pixel, to stand in for a texture that is missing.
     const Texture& White() const { return _white; }
@@ -51,11 +52,11 @@ public:
     void Finish();
 
 private:
-    std::string SourceOf(const std::filesystem::path& file, int depth) const;
+    std::string WithIncludes(const std::string& source, int depth) const;
 
     std::shared_ptr<const void> _life = std::make_shared<char>();
     std::filesystem::path _shadersFolder;
-    std::map<std::string, Program> _programs;
+    std::map<std::string, Program> _programs;  ///< by source
     Texture _white;
 };
 

@@ -102,7 +102,7 @@ Geometry ShapeOf(const MeshPart& part, float height) {
         case MeshShape::Box: {
             const float bevel = std::min(part.bevel, std::min(part.size.x, part.size.y) / 3);
             const float corner = std::max(part.cornerRadius, bevel * kCornerPerBevel);
-            return Extrude(RoundedRectangle(part.size, corner), part.to ? height : part.size.z,
+            return Extrude(RoundedRectangle(part.size, corner), part.end ? height : part.size.z,
                            bevel);
         }
         case MeshShape::Quad:
@@ -136,9 +136,9 @@ Mat4 PlacementOf(const MeshPart& part) {
     Mat4 placement = glm::translate(Mat4(1), part.position) *
                      glm::mat4_cast(Math::FromEuler(part.rotation)) *
                      glm::scale(Mat4(1), part.scale);
-    if (part.to) {
-        const Quat turn(Math::kBack, Math::Normalized(*part.to - part.from));
-        placement = glm::translate(placement, (part.from + *part.to) / 2.0F) * glm::mat4_cast(turn);
+    if (part.end) {
+        const Quat turn(Math::kBack, Math::Normalized(*part.end - part.start));
+        placement = glm::translate(placement, (part.start + *part.end) / 2.0F) * glm::mat4_cast(turn);
     }
     return placement;
 }
@@ -147,7 +147,7 @@ Mat4 PlacementOf(const MeshPart& part) {
 
 Geometry MeshPart::Build() const {
     Check(*this);
-    Geometry geometry = ShapeOf(*this, to ? glm::distance(from, *to) : height);
+    Geometry geometry = ShapeOf(*this, end ? glm::distance(start, *end) : height);
     ProjectTexture(geometry);
     return geometry.Transformed(PlacementOf(*this));
 }

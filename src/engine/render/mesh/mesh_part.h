@@ -34,9 +34,9 @@ struct MeshPart {
     std::vector<Vec2> points;        ///< polygon
     int smoothing = 0;               ///< times that a polygon's corners are cut
 
-    /// Lays the axis from `from` to the top at `to`, in place of `height`.
-    Vec3 from{0};
-    std::optional<Vec3> to;
+    /// Lays the axis from `start` to the top at `end`, in place of `height`.
+    Vec3 start{0};
+    std::optional<Vec3> end;
 
     Vec3 position{0};
     Vec3 rotation{0};  ///< Euler angles
@@ -48,7 +48,7 @@ struct MeshPart {
 
     BOOST_DESCRIBE_CLASS(MeshPart, (),
                          (shape, size, radius, topRadius, height, thickness, bevel, cornerRadius, arc,
-                          segments, points, smoothing, from, to, position, rotation, scale, color,
+                          segments, points, smoothing, start, end, position, rotation, scale, color,
                           shadeColor, slot),
                          (), ())
 };
