@@ -40,7 +40,8 @@ Face FaceOfShape(const Card& card, float pixelsPerUnit) {
 }
 
 DrawQueue::Vertex StyleOf(const Card& card) {
-    const float radius = std::min(card.size.x, card.size.y) / 2 * std::clamp(card.roundness, 0.0F, 1.0F);
+    const float radius =
+        std::min(card.size.x, card.size.y) / 2 * std::clamp(card.roundness, 0.0F, 1.0F);
     return {.color = Pixel::From(card.color),
             .secondColor = Pixel::From(card.borderWidth > 0 ? card.borderColor : card.color),
             .halfSize = card.size / 2.0F,

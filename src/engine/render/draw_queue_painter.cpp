@@ -32,7 +32,8 @@ void DrawQueuePainter::Paint(const DrawQueue& queue) {
     _triangles.Fill(std::as_bytes(std::span(queue.Vertices())), queue.Indices());
     for (const auto& [brush, firstIndex, indexCount] : queue.Batches()) {
         const Gpu::Program& program =
-            brush.material != nullptr ? brush.material->shader->ProgramOn(_device) : _device.ProgramOf(kShaders[static_cast<int>(brush.kind)]);
+            brush.material != nullptr ? brush.material->shader->ProgramOn(_device)
+                                      : _device.ProgramOf(kShaders[static_cast<int>(brush.kind)]);
         program.Use();
         program.Set("_WorldToClip", queue.GetView().WorldToClip());
         program.Set("_DepthBias", Vec4(brush.state.writesDepth ? 0 : kDecalBias));
