@@ -4,8 +4,8 @@
 
 /// A component that implements one of these makes its object's rectangle take the pointer, and is
 /// told, while enabled, about presses on that object and its descendants. Like a finger, the
-/// pointer is nowhere while it is up. One press tells in this order: enter, down, begin drag, drag,
-/// up, click, end drag, exit.
+/// pointer is nowhere while it is up. One press tells in this order: enter, down, up, then either
+/// click or begin drag, drag and end drag, and last exit.
 namespace Engine {
 
 /// Pixels from the lower left corner.

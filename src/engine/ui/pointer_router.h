@@ -31,7 +31,7 @@ public:
 private:
     void Press(const PointerInfo& pointer);
     void Move(const PointerInfo& pointer);
-    void Release(const PointerInfo& pointer, const SceneObject* target);
+    void Release(const PointerInfo& pointer, SceneObject* target);
     void Hover(SceneObject* target, const PointerInfo& pointer);
 
     std::optional<float> _dragThreshold;

@@ -24,7 +24,8 @@ struct WidgetFrame {
     Color Shade(Color color) const;
     bool IsVisible() const { return tint.a > 0; }
 
-    Rect rect;  ///< in its own units, with the pivot at zero
+    Rect rect;        ///< in its own units, with the pivot at zero
+    float reach = 1;  ///< scales the rectangle for the pointer; not inherited
     Mat4 toPixels{1};
     std::optional<Rect> clip;  ///< pixels
     Color tint;
