@@ -7,6 +7,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/register_types.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void RegisterTypes() {
     using Reflection::Register;
     Register<SceneObject, Transform, ObjectTemplate, Palette, Project, TextAsset>();
     RegisterRenderTypes();
+    RegisterWidgetTypes();
 }
 
 }  // namespace Engine

@@ -78,7 +78,7 @@ void Card::AddTo(DrawQueue& queue, const DrawQueue::Turn& turn) const {
     if (arc >= 360) {
         addPolygon(face.rect.Corners());
     } else {
-        std::ranges::for_each(CutWedge(face.rect, {0, 0}, 90 - arc / 2, arc), addPolygon);
+        std::ranges::for_each(CutWedge(face.rect, {0, 0}, arcCenter - arc / 2, arc), addPolygon);
     }
 }
 

@@ -10,7 +10,8 @@ using Vertex = DrawQueue::Vertex;
 using Attribute = Gpu::TriangleBuffer::Attribute;
 
 /// In the order of `DrawQueue::Brush::Kind`.
-constexpr const char* kShaders[] = {"world/toon.glsl", "world/shape.glsl", "world/image.glsl"};
+constexpr const char* kShaders[] = {"world/toon.glsl", "world/shape.glsl", "world/image.glsl",
+                                    "world/glyph.glsl"};
 
 /// Of the depth range: lets something transparent lie right on the floor without flickering.
 constexpr float kDecalBias = 4e-5F;
