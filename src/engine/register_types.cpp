@@ -7,6 +7,7 @@
 #include "engine/assets/project.h"
 #include "engine/assets/text_asset.h"
 #include "engine/physics/collider.h"
+#include "engine/render/register_types.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void RegisterTypes() {
     Register<SceneObject, Transform, ObjectTemplate, Palette, Project, TextAsset>();
     Register<BoxCollider, CircleCollider>();
     RegisterAnimationTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <boost/describe/class.hpp>
 
 #include "base/maths/vectors.h"
@@ -11,6 +13,14 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.0F; }
+
+    /// Counter-clockwise from `min`.
+    std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+
+    /// The point that lies in another rectangle as the given one lies in this.
+    Vec2 MapTo(const Rect& other, Vec2 point) const {
+        return other.min + (point - min) / Size() * other.Size();
+    }
 
     /// Edges count as inside.
     bool Contains(Vec2 point) const {

@@ -10,6 +10,7 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+using PixelSize = glm::ivec2;
 
 namespace Math {
 

@@ -1,0 +1,7 @@
+#include "effects/common.glsl"
+
+#ifdef FRAGMENT
+void main() {
+    result = texture(_MainTex, uv);
+}
+#endif

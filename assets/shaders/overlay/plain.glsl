@@ -1,0 +1,7 @@
+#include "overlay/common.glsl"
+
+#ifdef FRAGMENT
+void main() {
+    result = color;
+}
+#endif

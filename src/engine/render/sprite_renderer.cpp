@@ -1,0 +1,28 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/render/card.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+void SpriteRenderer::Draw(DrawQueue& queue) const {
+    const Mat4& toWorld = GetTransform().WorldMatrix();
+    Card card{.origin = toWorld[3],
+              .right = toWorld[0],
+              .up = toWorld[1],
+              .size = size,
+              .color = color,
+              .sprite = sprite.get(),
+              .roundness = roundness,
+              .softness = softness,
+              .borderWidth = borderWidth,
+              .borderColor = borderColor,
+              .arc = arc};
+    if (billboard) {
+        card.right = queue.GetView().Right() * glm::length(card.right);
+        card.up = queue.GetView().Up() * glm::length(card.up);
+    }
+    card.AddTo(queue, queue.TurnAt(card.origin, order));
+}
+
+}  // namespace Engine
