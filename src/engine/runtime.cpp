@@ -4,8 +4,10 @@
 
 #include "base/log.h"
 #include "base/maths/random.h"
+#include "engine/animation/animation_player.h"
 #include "engine/assets/assets.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/contacts.h"
 #include "engine/register_types.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/routines/tasks.h"
@@ -86,6 +88,8 @@ void Runtime::RunFrame() {
     }
     lifecycle.RunUpdates();
     Get<RoutineScheduler>().ResumeDue();
+    AnimationPlayer::AdvanceAll();
+    Get<Contacts>().Report();
     lifecycle.RunLateUpdates();
     Log::Guarded(Scenes::FinishLoading);
     lifecycle.RunDestruction();
