@@ -21,7 +21,7 @@ protected:
         return renderer.Screenshot();
     }
 
-    Platform::Window window{{.size = {540, 960}, .isOffscreen = true}};
+    Platform::Window window{Platform::WindowOptions{.isOffscreen = true}};
 };
 
 TEST_F(WidgetDrawingTest, ARadialFillTurnsCounterClockwiseFromTheRightOnACanvasAndInTheWorld) {
