@@ -43,8 +43,8 @@ void LocalizedTextBehaviour::UpdateText() {
 }
 
 void LocalizedTextBehaviour::Start() {
-    auto* inWorld = dynamic_cast<Engine::WorldText*>(&TextWidgetOf(Owner()));
-    if (inWorld != nullptr && !TextSortingLayer.empty()) {
+    auto* inWorld = Owner().GetComponent<Engine::WorldText>();
+    if (&TextWidgetOf(Owner()) == inWorld && !TextSortingLayer.empty()) {
         inWorld->order = OrderOf(TextSortingLayer);
     }
     SetEndedValue(DefaultValue);
