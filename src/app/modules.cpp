@@ -3,6 +3,7 @@
 #include "core/register_types.h"
 #include "core/staff/pelkorer_checker.h"
 #include "engine/runtime.h"
+#include "game/register_types.h"
 #include "services/logs/online_logger.h"
 #include "services/register_types.h"
 #include "services/requests/pelkor_back_end.h"
@@ -27,10 +28,8 @@ void SubscribeStartUpHooks() {
 
 std::vector<std::function<void()>> Modules() {
     return {
-        Core::RegisterTypes,
-        Services::RegisterTypes,
-        BindSeams,
-        SubscribeStartUpHooks,
+        Core::RegisterTypes, Services::RegisterTypes, Trelvane::RegisterTypes,
+        BindSeams,           SubscribeStartUpHooks,
     };
 }
 

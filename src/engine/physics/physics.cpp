@@ -24,7 +24,7 @@ void ForEachNear(const Rect& area, Visit visit) {
 
 std::vector<RayHit> CastAll(const Ray& ray, std::size_t capacity, LayerMask mask) {
     const Vec2 from = ray.origin;
-    const Vec2 to = from + Math::Normalized(ray.direction) * ray.length;
+    const Vec2 to = ray.End();
     std::vector<RayHit> hits;
     ForEachNear({glm::min(from, to), glm::max(from, to)}, [&](Collider& collider) {
         if (!mask.Contains(collider.Owner().GetLayer())) {

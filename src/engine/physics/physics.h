@@ -9,6 +9,10 @@
 namespace Engine {
 
 struct Ray {
+    static Ray Between(Vec2 from, Vec2 to) { return {from, to - from, glm::distance(from, to)}; }
+
+    Vec2 End() const { return origin + Math::Normalized(direction) * length; }
+
     Vec2 origin;
     Vec2 direction;  ///< of any length; a zero one hits nothing
     float length;    ///< world units
