@@ -12,10 +12,9 @@ public:
 
     void Draw(DrawQueue& queue) const override;
 
-    bool billboard = false;    ///< faces the camera, and ignores the object's rotation
-    std::string sortingLayer;  ///< a name for tools; `order` decides what is drawn over what
+    bool billboard = false;  ///< faces the camera, and ignores the object's rotation
 
-    BOOST_DESCRIBE_CLASS(WorldText, (Drawable, Lettering), (billboard, sortingLayer), (), ())
+    BOOST_DESCRIBE_CLASS(WorldText, (Drawable, Lettering), (billboard), (), ())
 };
 
 }  // namespace Engine
