@@ -6,14 +6,18 @@
 namespace Engine {
 class Animator;
 class Image;
+class LayoutRect;
 class MeshRenderer;
 class Outline;
 class ParticleSystem;
+class ScrollView;
 class SequencePlayer;
 class Slider;
+class Sprite;
 class SpriteRenderer;
 class Text;
 class TrailRenderer;
+class WidgetGroup;
 }  // namespace Engine
 
 namespace Trelvane {
@@ -25,6 +29,7 @@ class Player;
 class PlayerAnimator;
 class Shield;
 class StatusAnimator;
+class TrelvaneAnalytics;
 
 namespace BadGuys {
 class BossLevel;
@@ -34,16 +39,42 @@ class ShootingRoutine;
 }  // namespace BadGuys
 
 namespace Camera {
+class CameraCinematic;
 class ScreenShaker;
 class SmoothFollow;
 }  // namespace Camera
+
+namespace Chest {
+class ChestManager;
+}
 
 namespace Destructible {
 class Destructible;
 }
 
+namespace Dropable {
+class DropableSystem;
+}
+
+namespace Map {
+class MapGenerator;
+}
+
 namespace Money {
 class MoneySystem;
+}
+
+namespace Shop {
+class ShopManager;
+}
+
+namespace Skins {
+class SkinItem;
+class SkinSystem;
+}  // namespace Skins
+
+namespace Ui {
+class ProgressBarBehaviour;
 }
 
 namespace Weapons {

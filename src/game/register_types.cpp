@@ -6,15 +6,23 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_group.h"
 #include "game/camera/boss_camera.h"
 #include "game/camera/camera_cinematic.h"
 #include "game/camera/screen_shaker.h"
 #include "game/camera/smooth_follow.h"
+#include "game/economy/chest_behaviour.h"
+#include "game/economy/chest_manager.h"
 #include "game/economy/coin_system.h"
 #include "game/economy/dropable_system.h"
+#include "game/economy/shop_item.h"
+#include "game/economy/shop_manager.h"
+#include "game/economy/skin_system.h"
 #include "game/enemies/autogun_boss_fight.h"
 #include "game/enemies/boss_fight.h"
 #include "game/enemies/boss_level.h"
@@ -24,9 +32,14 @@
 #include "game/enemies/melee_attack.h"
 #include "game/enemies/melee_attack_graphics.h"
 #include "game/enemies/shield.h"
+#include "game/flow/homescreen.h"
 #include "game/flow/in_game_hud.h"
+#include "game/flow/pelkor_splashscreen.h"
+#include "game/flow/progress_bar_behaviour.h"
+#include "game/flow/shop_bttn_behaviour.h"
 #include "game/flow/status_animator.h"
 #include "game/flow/stopwatch.h"
+#include "game/flow/wheel_rotator.h"
 #include "game/map/area_zone.h"
 #include "game/map/bumper.h"
 #include "game/map/deflect_behaviour.h"
@@ -78,7 +91,12 @@ void RegisterTypes() {
     Register<Money::MoneySystem, Money::CoinSystem, Dropable::DropableSystem,
              Skins::LinelingSkin>();
 
-    Register<InGameHud, StatusAnimator, Timer::Stopwatch>();
+    Register<Skins::SkinItem, Skins::SkinSystem, Shop::ShopManager, Shop::ShopItem,
+             Chest::ChestManager, Chest::ChestBehaviour>();
+    Register<Ui::Homescreen, TrelvaneAnalytics, Pelkor::PelkorSplashscreen>();
+    Register<InGameHud, StatusAnimator, Timer::Stopwatch, Ui::ProgressBarBehaviour,
+             Ui::ProgressionLevelAnimator, Ui::ShopBttnBehaviour, Ui::SnappingScrollRect,
+             Ui::WheelRotator>();
 }
 
 }  // namespace Trelvane
