@@ -58,7 +58,7 @@ void Playthrough::PlaySeconds(double seconds) {
 
 void Playthrough::Draw() {
     _loop.value().Draw();
-    Engine::Renderer::Find()->Device().Finish();
+    Engine::Gpu::Device::Finish();
 }
 
 void Playthrough::SaveShot(const std::string& name) {
@@ -71,6 +71,9 @@ void Playthrough::SaveShot(const std::string& name) {
 }
 
 void Playthrough::RequireNoErrors() {
+    if (isErrorExpected) {
+        std::erase_if(_errors, isErrorExpected);
+    }
     if (!_errors.empty()) {
         throw Failure("error logged: " + std::exchange(_errors, {}).front());
     }

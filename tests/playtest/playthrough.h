@@ -59,7 +59,6 @@ public:
 
     /// Throws a `Failure` with the first error line logged since the last call.
     void RequireNoErrors();
-    void ForgetErrors() { _errors.clear(); }
 
     Engine::Runtime& Runtime() { return _runtime; }
     double Seconds() const { return _clock->Seconds(); }
@@ -67,6 +66,9 @@ public:
     Trelvane::Player& Player() const { return *_player; }
 
     PointerDriver pointer{[this] { PlayFrame(); }};
+
+    /// Picks out the error lines that are no failure.
+    std::function<bool(const std::string& line)> isErrorExpected;
 
     /// Stands in for `Runtime::RunFrame`, for whoever wants to time or watch each frame.
     std::function<void()> runFrame;

@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "base/text/strings.h"
 #include "core/storage/data_save.h"
+#include "platform/key_value_store.h"
 #include "playtest/bot.h"
 #include "playtest/monkey.h"
 
@@ -31,6 +32,7 @@ struct Request {
     bool isStraightAhead = false;
     std::optional<std::filesystem::path> shotsFolder;
     std::optional<PixelSize> size;
+    std::optional<std::filesystem::path> dataFolder;
 };
 
 Range ReadRange(const std::string& text) {
@@ -57,6 +59,8 @@ void Describe(CLI::App& parser, Request& request) {
     add("--size", "WxH", "The size of those pictures", [&](const std::string& text) {
         request.size = App::Options::Parse({"--size", text}).size;
     });
+    add("--data-dir", "DIR", "Goes on from the progress saved there, for as many levels",
+        [&](const std::string& text) { request.dataFolder = text; });
     parser.add_option("--fps", request.framesPerSecond, "Frames a second")
         ->check(CLI::Range(1, 1000));
     parser
@@ -77,20 +81,33 @@ void WinLevels(Playthrough& game, const Request& request, int seed, int& won) {
         }
         fmt::print("seed {} level {}: won at try {} in {:.1f} s\n", seed, level, report.tries,
                    report.seconds);
+        std::fflush(stdout);
         ++won;
     }
     bot.EnterRun();
 }
 
-/// Odd seeds start with coins to spend, and each at another level.
+/// Odd seeds start with coins to spend.
 void LetMonkeyLoose(Playthrough& game, const Request& request, int seed) {
     constexpr int kPocketMoney = 20000;
     Pelkor::Services::CustomUserData::DataSave::Set("CURRENT_COIN_COUNT", seed % 2 * kPocketMoney);
     Monkey(game, seed).Play(request.monkeyFrames);
 }
 
-int PlayAll(const Request& request) {
+/// Every third seed plays in Europe, and each monkey starts at another level.
+Playthrough::Options OptionsFor(const Request& request, int seed, Platform::Window* window) {
     constexpr int kLevelsForMonkeys = 25;
+    const int level = request.levels.first + (request.monkeyFrames > 0 ? (seed - 1) % kLevelsForMonkeys : 0);
+    return {.seed = static_cast<std::uint64_t>(seed),
+            .framesPerSecond = request.framesPerSecond,
+            .level = request.dataFolder ? std::nullopt : std::optional(level),
+            .country = seed % 3 == 0 ? "FR" : "US",
+            .store = request.dataFolder ? Platform::KeyValueStore::Open(*request.dataFolder) : nullptr,
+            .window = window,
+            .shotsFolder = request.shotsFolder};
+}
+
+int PlayAll(const Request& request) {
     std::optional<Platform::Window> window;
     if (request.shotsFolder) {
         std::filesystem::create_directories(*request.shotsFolder);
@@ -101,13 +118,7 @@ int PlayAll(const Request& request) {
     int failures = 0;
     for (int seed = request.seeds.first; seed <= request.seeds.last; ++seed) {
         try {
-            Playthrough game(
-                {.seed = static_cast<std::uint64_t>(seed),
-                 .framesPerSecond = request.framesPerSecond,
-                 .level = request.levels.first + (isMonkey ? (seed - 1) % kLevelsForMonkeys : 0),
-                 .country = seed % 3 == 0 ? "FR" : "US",
-                 .window = window ? &*window : nullptr,
-                 .shotsFolder = request.shotsFolder});
+            Playthrough game(OptionsFor(request, seed, window ? &*window : nullptr));
             game.ReachHome();
             isMonkey ? LetMonkeyLoose(game, request, seed) : WinLevels(game, request, seed, won);
         } catch (const std::exception& error) {
