@@ -4,10 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/input/pointer.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "platform/window.h"
 
 namespace App {
@@ -40,11 +42,14 @@ void MainLoop::Run() {
 
 void MainLoop::Draw() {
     _overlay.Clear();
+    Engine::Canvas::PaintAll(_overlay);
     _renderer.DrawFrame(_overlay);
 }
 
 void MainLoop::Handle(const Platform::WindowEvent& event) {
-    if (const auto* focus = std::get_if<Platform::FocusEvent>(&event)) {
+    if (const auto* pointer = std::get_if<Platform::PointerEvent>(&event)) {
+        Engine::Pointer::Feed(*pointer);
+    } else if (const auto* focus = std::get_if<Platform::FocusEvent>(&event)) {
         _runtime.SetFocus(focus->hasFocus);
     } else if (const auto* resize = std::get_if<Platform::ResizeEvent>(&event)) {
         Engine::Screen::SetSize(resize->size);

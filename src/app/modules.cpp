@@ -1,9 +1,36 @@
 #include "app/modules.h"
 
+#include "core/register_types.h"
+#include "core/staff/pelkorer_checker.h"
+#include "engine/runtime.h"
+#include "game/register_types.h"
+#include "services/logs/online_logger.h"
+#include "services/register_types.h"
+#include "services/requests/pelkor_back_end.h"
+
 namespace App {
+namespace {
+
+void BindSeams() {
+    using namespace Pelkor::Services::DevTools::Request;
+    Engine::Runtime::Current().Provide<BackEnd>(std::make_shared<PelkorBackEnd>());
+}
+
+void SubscribeStartUpHooks() {
+    using Pelkor::Services::ExternalServices::PelkorerChecker::PelkorerChecker;
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    runtime.beforeFirstScene.Subscribe(
+        Pelkor::Tools::Runtime::OnlineLogger::InstantiateOnGameStart);
+    runtime.afterFirstScene.Subscribe(PelkorerChecker::OnGameStartStatic);
+}
+
+}  // namespace
 
 std::vector<std::function<void()>> Modules() {
-    return {};
+    return {
+        Core::RegisterTypes, Services::RegisterTypes, Trelvane::RegisterTypes,
+        BindSeams,           SubscribeStartUpHooks,
+    };
 }
 
 }  // namespace App

@@ -86,6 +86,14 @@ public:
         return promise;
     }
 
+    /// The promise of what the function returns or throws.
+    template <class Function>
+    static Promise Attempt(Function&& function) {
+        Promise promise;
+        promise.SettleWith(std::forward<Function>(function));
+        return promise;
+    }
+
     void Resolve(Value value = {}) const {
         _shared->Settle(nullptr, [&] { _shared->value = std::move(value); });
     }
@@ -138,6 +146,11 @@ public:
                 Call(onValue, *shared->value);
             }
         });
+    }
+
+    /// Ends a chain whose outcome is of no interest, so that a rejection is not logged.
+    void Ignore() const {
+        Done([] {}, [](const std::exception_ptr& /*error*/) {});
     }
 
     /// Settles another promise as this one settles.

@@ -4,13 +4,17 @@
 
 #include "base/log.h"
 #include "base/maths/random.h"
+#include "engine/animation/animation_player.h"
 #include "engine/assets/assets.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/contacts.h"
 #include "engine/register_types.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/routines/tasks.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/time.h"
+#include "engine/ui/pointer_router.h"
 
 namespace Engine {
 namespace {
@@ -75,6 +79,8 @@ void Runtime::RunFrame() {
     }
     auto& lifecycle = Get<Lifecycle>();
     const int fixedSteps = Time::BeginFrame();
+    Pointer::BeginFrame();
+    Get<PointerRouter>().Route();
     Tasks::RunDue();
     lifecycle.RunStarts();
     for (int step = 0; step < fixedSteps; ++step) {
@@ -82,6 +88,8 @@ void Runtime::RunFrame() {
     }
     lifecycle.RunUpdates();
     Get<RoutineScheduler>().ResumeDue();
+    AnimationPlayer::AdvanceAll();
+    Get<Contacts>().Report();
     lifecycle.RunLateUpdates();
     Log::Guarded(Scenes::FinishLoading);
     lifecycle.RunDestruction();
@@ -90,6 +98,9 @@ void Runtime::RunFrame() {
 void Runtime::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) == hasFocus) {
         return;
+    }
+    if (!hasFocus) {
+        Pointer::Cancel();
     }
     Time::SkipToPresent();
     Get<Lifecycle>().ReportFocus(hasFocus);

@@ -58,6 +58,23 @@ struct Settings {
         BOOST_DESCRIBE_CLASS(Encryption, (), (passPhrase), (), ())
     };
 
+    struct Media {
+        std::string longHost;  ///< the two spellings of the media storage's host
+        std::string shortHost;
+        std::string graphUrl;  ///< the root of the social network's graph, with its last slash
+
+        BOOST_DESCRIBE_CLASS(Media, (), (longHost, shortHost, graphUrl), (), ())
+    };
+
+    /// For the build machine alone.
+    struct Lanes {
+        std::string storePassword;
+        std::string keyStorePassword;
+        std::string iosWorkspace = "Quillfen.xcworkspace";
+
+        BOOST_DESCRIBE_CLASS(Lanes, (), (storePassword, keyStorePassword, iosWorkspace), (), ())
+    };
+
     struct Staff {
         std::vector<std::string> accounts;  ///< player ids
 
@@ -85,12 +102,14 @@ struct Settings {
     Service geolocation;
     Backend backend;
     Encryption encryption;
+    Media media;
+    Lanes lanes;
     Staff staff;
     Links links;
 
     BOOST_DESCRIBE_CLASS(Settings, (),
                          (device, files, caFile, analytics, logs, geolocation, backend, encryption,
-                          staff, links),
+                          media, lanes, staff, links),
                          (), ())
 };
 

@@ -27,6 +27,12 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
 
+    /// Touching edges count as overlapping.
+    bool Overlaps(const Rect& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
+               other.min.y <= max.y;
+    }
+
     bool operator==(const Rect&) const = default;
 
     BOOST_DESCRIBE_CLASS(Rect, (), (min, max), (), ())

@@ -2,10 +2,14 @@
 
 #include <boost/core/demangle.hpp>
 
+#include "base/text/strings.h"
+
 namespace Reflection {
 
 std::string FullNameOf(const std::type_info& type) {
-    return boost::core::demangle(type.name());
+    using boost::core::demangle;
+    return Strings::Replace(demangle(type.name()), demangle(typeid(std::string).name()),
+                            "std::string");
 }
 
 std::string NameOf(const std::type_info& type) {

@@ -115,8 +115,11 @@ std::shared_ptr<Asset> AssetLibrary::Read(const std::string& path, const std::ty
         return exists ? std::make_shared<ObjectTemplate>(*this, path) : nullptr;
     }
     const std::optional<Definition> definition = FindDefinition(path);
-    if (!definition || ObjectTemplate::IsTemplateType(definition->type.Text())) {
+    if (!definition) {
         return nullptr;
+    }
+    if (ObjectTemplate::IsTemplateType(definition->type.Text())) {
+        return wanted == typeid(Asset) ? Read(path, typeid(ObjectTemplate)) : nullptr;
     }
     const Reflection::ClassType& type = AssetReader::AssetClassNamed(definition->type);
     if (!type.Is(wanted)) {

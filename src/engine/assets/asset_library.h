@@ -16,7 +16,7 @@ namespace Engine {
 /// A path has no extension. It names a YAML file that begins with its `type`; or an entry of a file
 /// that begins with `each`, the type of all its entries ("materials/fen/wall" is `wall` in
 /// materials/fen.yaml); or a file that the wanted class imports.
-class AssetLibrary {
+class AssetLibrary : public Object {
 public:
     /// Where a YAML asset is written, and the type that it declares.
     struct Definition {

@@ -31,6 +31,13 @@ std::shared_ptr<T> FindResource(const std::string& path) {
     return Find<T>("config/" + path);
 }
 
+/// The same, or a new `T` with its defaults when none is packaged.
+template <class T>
+std::shared_ptr<T> FindResourceOrBlank(const std::string& path) {
+    std::shared_ptr<T> packaged = FindResource<T>(path);
+    return packaged ? packaged : std::make_shared<T>();
+}
+
 /// Every `T` loaded so far, oldest first.
 template <class T>
 std::vector<std::shared_ptr<T>> Loaded() {

@@ -17,7 +17,7 @@ ObjectTemplate::ObjectTemplate(AssetLibrary& library, const DataNode& writtenInP
 ObjectTemplate::~ObjectTemplate() = default;
 
 std::unique_ptr<SceneObject> ObjectTemplate::Build() const {
-    return ObjectBuilder(_library).Build(Definition(), Name());
+    return ObjectBuilder(*_library).Build(Definition(), Name());
 }
 
 const SceneObject& ObjectTemplate::Prototype() const {
@@ -31,7 +31,7 @@ DataNode ObjectTemplate::Definition() const {
     if (_writtenInPlace) {
         return *_writtenInPlace;
     }
-    const std::optional<AssetLibrary::Definition> definition = _library.FindDefinition(_path);
+    const std::optional<AssetLibrary::Definition> definition = _library->FindDefinition(_path);
     if (!definition || !IsTemplateType(definition->type.Text())) {
         throw DataError(_path + ".yaml:1: type: expected Template or Scene");
     }

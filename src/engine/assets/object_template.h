@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/data/data_node.h"
+#include "base/ref.h"
 #include "engine/assets/asset.h"
 
 namespace Engine {
@@ -40,7 +41,7 @@ public:
 private:
     DataNode Definition() const;
 
-    AssetLibrary& _library;
+    Ref<AssetLibrary> _library;  ///< a package may be unloaded while its templates are held
     std::string _path;
     std::optional<DataNode> _writtenInPlace;
     mutable std::unique_ptr<SceneObject> _prototype;

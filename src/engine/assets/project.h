@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ordered_map.h"
 #include "engine/assets/asset.h"
 
 namespace Engine {
@@ -14,9 +15,10 @@ public:
 
     std::vector<std::string> scenes;  ///< the build order
     std::vector<std::string> tags;
-    std::vector<std::string> layers;  ///< the default one first
+    std::vector<std::string> layers;             ///< the default one first
+    OrderedMap<std::string, int> sortingLayers;  ///< names for the `order` of what is drawn
 
-    BOOST_DESCRIBE_CLASS(Project, (Asset), (scenes, tags, layers), (), ())
+    BOOST_DESCRIBE_CLASS(Project, (Asset), (scenes, tags, layers, sortingLayers), (), ())
 };
 
 }  // namespace Engine

@@ -174,7 +174,8 @@ void ParticleSystem::Emit(Vec3 shift) {
         .position = launch.position,
         .velocity = launch.direction * Pick(random, speed),
         .axis = random.OnUnitSphere(),
-        .color = colors.empty() ? Color{} : colors[random.Range(0, static_cast<int>(colors.size()))],
+        .color =
+            colors.empty() ? Color{} : colors[random.Range(0, static_cast<int>(colors.size()))],
         .size = Pick(random, size),
         .angle = Pick(random, rotation),
         .spin = Pick(random, spin),

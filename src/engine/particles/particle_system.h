@@ -71,13 +71,13 @@ public:
     Vec3 direction = Math::kForward;
     float spread = 25;
 
-    Vec2 lifetime{1};     ///< seconds
-    Vec2 speed{0};        ///< world units a second
-    Vec2 size{0.2F};      ///< world units; the scale of a mesh
-    Vec2 rotation{0};     ///< degrees
-    Vec2 spin{0};         ///< degrees a second
-    Vec3 gravity{0};      ///< world units a second squared; positive z is down to the floor
-    float drag = 0;       ///< speed falls to about a third in `1 / drag` seconds
+    Vec2 lifetime{1};             ///< seconds
+    Vec2 speed{0};                ///< world units a second
+    Vec2 size{0.2F};              ///< world units; the scale of a mesh
+    Vec2 rotation{0};             ///< degrees
+    Vec2 spin{0};                 ///< degrees a second
+    Vec3 gravity{0};              ///< world units a second squared; positive z is down to the floor
+    float drag = 0;               ///< speed falls to about a third in `1 / drag` seconds
     std::optional<float> bounce;  ///< the share of speed kept on hitting the floor; none: no floor
 
     std::vector<Color> colors;  ///< each particle takes one; white without any
@@ -129,11 +129,12 @@ private:
     std::optional<Vec3> _lastPosition;
 
     BOOST_DESCRIBE_CLASS(ParticleSystem, (Drawable),
-                         (duration, looping, playOnEnable, unscaledTime, destroyWhenDone, localSpace,
-                          rate, rateOverDistance, bursts, maxParticles, shape, radius, box, direction,
-                          spread, lifetime, speed, size, rotation, spin, gravity, drag, bounce,
-                          colors, colorOverLife, sizeOverLife, mesh, material, sprite, facing, aspect,
-                          roundness, softness, ringWidth, stretch, Play, Stop, Clear),
+                         (duration, looping, playOnEnable, unscaledTime, destroyWhenDone,
+                          localSpace, rate, rateOverDistance, bursts, maxParticles, shape, radius,
+                          box, direction, spread, lifetime, speed, size, rotation, spin, gravity,
+                          drag, bounce, colors, colorOverLife, sizeOverLife, mesh, material, sprite,
+                          facing, aspect, roundness, softness, ringWidth, stretch, Play, Stop,
+                          Clear),
                          (), ())
 };
 

@@ -24,9 +24,9 @@ void ParticleSystem::Draw(DrawQueue& queue) const {
             DrawFlat(seen, queue, toWorld[3]);
             continue;
         }
-        const Mat4 placement = glm::scale(
-            glm::rotate(glm::translate(Mat4(1), seen.position), glm::radians(seen.angle), seen.axis),
-            Vec3(seen.size));
+        const Mat4 placement = glm::scale(glm::rotate(glm::translate(Mat4(1), seen.position),
+                                                      glm::radians(seen.angle), seen.axis),
+                                          Vec3(seen.size));
         const MeshDrawing drawing{*mesh, placement, {&material, 1}, seen.color, order};
         if (drawing.MayBeSeen(queue.GetView())) {
             drawing.AddTo(queue);

@@ -40,8 +40,10 @@ View Camera::GetView() const {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const float halfHeight =
         std::tan(glm::radians(fieldOfView) / 2) * std::max(designAspect / aspect, 1.0F);
-    return {Position(), GetTransform().Rotation(),
-            {glm::degrees(2 * std::atan(halfHeight)), nearClip, farClip}, size};
+    return {Position(),
+            GetTransform().Rotation(),
+            {glm::degrees(2 * std::atan(halfHeight)), nearClip, farClip},
+            size};
 }
 
 void Camera::OnEnable() {

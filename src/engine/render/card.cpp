@@ -40,7 +40,8 @@ Face FaceOfShape(const Card& card, float pixelsPerUnit) {
 }
 
 DrawQueue::Vertex StyleOf(const Card& card) {
-    const float radius = std::min(card.size.x, card.size.y) / 2 * std::clamp(card.roundness, 0.0F, 1.0F);
+    const float radius =
+        std::min(card.size.x, card.size.y) / 2 * std::clamp(card.roundness, 0.0F, 1.0F);
     return {.color = Pixel::From(card.color),
             .secondColor = Pixel::From(card.borderWidth > 0 ? card.borderColor : card.color),
             .halfSize = card.size / 2.0F,
@@ -77,7 +78,7 @@ void Card::AddTo(DrawQueue& queue, const DrawQueue::Turn& turn) const {
     if (arc >= 360) {
         addPolygon(face.rect.Corners());
     } else {
-        std::ranges::for_each(CutWedge(face.rect, {0, 0}, 90 - arc / 2, arc), addPolygon);
+        std::ranges::for_each(CutWedge(face.rect, {0, 0}, arcCenter - arc / 2, arc), addPolygon);
     }
 }
 

@@ -25,7 +25,8 @@ struct Card {
     float borderWidth = 0;
     Color borderColor;
 
-    float arc = 360;  ///< degrees shown, centred on the up axis
+    float arc = 360;       ///< degrees shown
+    float arcCenter = 90;  ///< degrees from the right axis
 };
 
 }  // namespace Engine

@@ -17,8 +17,10 @@ void DesignLines::Add(Vec3 from, Vec3 to, Color color) {
     const Vec2 start = _view.ToScreen(from);
     const Vec2 end = _view.ToScreen(to);
     const Vec2 side = Math::Normalized(Vec2(start.y - end.y, end.x - start.x)) * kHalfWidth;
-    const DrawList::Point corners[] = {
-        {start - side, {}, color}, {start + side, {}, color}, {end - side, {}, color}, {end + side, {}, color}};
+    const DrawList::Point corners[] = {{start - side, {}, color},
+                                       {start + side, {}, color},
+                                       {end - side, {}, color},
+                                       {end + side, {}, color}};
     constexpr std::uint32_t kQuad[] = {0, 1, 2, 1, 3, 2};
     _list.AddTriangles(corners, kQuad);
 }

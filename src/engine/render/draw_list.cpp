@@ -65,10 +65,12 @@ void DrawList::AddImage(const std::shared_ptr<const Texture>& texture, const Rec
     if (!texture) {
         return AddRect(rect, tint);
     }
-    // The lesser of the two, so that the stretched middle of a sliced image asks for no more.
-    const Vec2 stretch = glm::abs(rect.Size() / (uv.Size() * Vec2(texture->Size())));
-    const int detail = texture->DetailFor(std::min(stretch.x, stretch.y) * _scale);
-    AddQuad({Kind::Image, texture, detail}, rect, uv, {.color = Pixel::From(tint)});
+    AddQuad(BrushFor(texture, rect, uv), rect, uv, {.color = Pixel::From(tint)});
+}
+
+void DrawList::AddSilhouette(const std::shared_ptr<const Texture>& texture, const Rect& rect,
+                             Color color, const Rect& uv) {
+    AddQuad(BrushFor(texture, rect, uv), rect, uv, {.edgeColor = Pixel::From(color)});
 }
 
 void DrawList::AddGlyph(const std::shared_ptr<const Texture>& atlas, const Rect& rect,
@@ -89,6 +91,14 @@ void DrawList::AddTriangles(std::span<const Point> points, std::span<const std::
         _vertices.push_back({ToPixels(point.position), point.uv, Pixel::From(point.color)});
     }
     Commit({texture ? Kind::Image : Kind::Plain, texture}, firstIndex);
+}
+
+DrawList::Brush DrawList::BrushFor(const std::shared_ptr<const Texture>& texture, const Rect& rect,
+                                   const Rect& uv) const {
+    // The lesser of the two, so that the stretched middle of a sliced image asks for no more.
+    const Vec2 stretch = glm::abs(rect.Size() / (uv.Size() * Vec2(texture->Size())));
+    const int detail = texture->DetailFor(std::min(stretch.x, stretch.y) * _scale);
+    return {Kind::Image, texture, detail};
 }
 
 void DrawList::AddQuad(Brush brush, const Rect& rect, const Rect& uv, Vertex vertex) {

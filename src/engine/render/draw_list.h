@@ -69,6 +69,10 @@ public:
     void AddImage(const std::shared_ptr<const Texture>& texture, const Rect& rect, Color tint = {},
                   const Rect& uv = kWholeTexture);
 
+    /// The picture's opacity alone, in one flat colour.
+    void AddSilhouette(const std::shared_ptr<const Texture>& texture, const Rect& rect, Color color,
+                       const Rect& uv = kWholeTexture);
+
     /// An outline covers earlier glyphs: add a line once outlined, then again plain.
     void AddGlyph(const std::shared_ptr<const Texture>& atlas, const Rect& rect, const Rect& uv,
                   const GlyphStyle& style);
@@ -110,6 +114,8 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
+    Brush BrushFor(const std::shared_ptr<const Texture>& texture, const Rect& rect,
+                   const Rect& uv) const;
     void AddQuad(Brush brush, const Rect& rect, const Rect& uv, Vertex vertex);
     void Commit(Brush brush, std::size_t firstIndex);
     Vec2 ToPixels(Vec2 position) const;

@@ -30,7 +30,7 @@ public:
 
     /// What triangles must share to be drawn together. The pointers last for the frame.
     struct Brush {
-        enum class Kind { Toon, Shape, Image, Custom };
+        enum class Kind { Toon, Shape, Image, Glyph, Custom };
 
         Kind kind = Kind::Toon;
         Gpu::DrawState state;

@@ -10,7 +10,8 @@ using Vertex = DrawQueue::Vertex;
 using Attribute = Gpu::TriangleBuffer::Attribute;
 
 /// In the order of `DrawQueue::Brush::Kind`.
-constexpr const char* kShaders[] = {"world/toon.glsl", "world/shape.glsl", "world/image.glsl"};
+constexpr const char* kShaders[] = {"world/toon.glsl", "world/shape.glsl", "world/image.glsl",
+                                    "world/glyph.glsl"};
 
 /// Of the depth range: lets something transparent lie right on the floor without flickering.
 constexpr float kDecalBias = 4e-5F;
@@ -32,7 +33,8 @@ void DrawQueuePainter::Paint(const DrawQueue& queue) {
     _triangles.Fill(std::as_bytes(std::span(queue.Vertices())), queue.Indices());
     for (const auto& [brush, firstIndex, indexCount] : queue.Batches()) {
         const Gpu::Program& program =
-            brush.material != nullptr ? brush.material->shader->ProgramOn(_device) : _device.ProgramOf(kShaders[static_cast<int>(brush.kind)]);
+            brush.material != nullptr ? brush.material->shader->ProgramOn(_device)
+                                      : _device.ProgramOf(kShaders[static_cast<int>(brush.kind)]);
         program.Use();
         program.Set("_WorldToClip", queue.GetView().WorldToClip());
         program.Set("_DepthBias", Vec4(brush.state.writesDepth ? 0 : kDecalBias));

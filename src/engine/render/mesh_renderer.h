@@ -41,7 +41,8 @@ private:
     std::shared_ptr<Material> _material;  ///< data's short way to give just one
     Materials _ownCopies;
 
-    BOOST_DESCRIBE_CLASS(MeshRenderer, (Drawable), (mesh, tint, outlined), (), (_materials, _material))
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Drawable), (mesh, tint, outlined), (),
+                         (_materials, _material))
 };
 
 }  // namespace Engine

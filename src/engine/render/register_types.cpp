@@ -15,7 +15,8 @@ namespace Engine {
 void RegisterRenderTypes() {
     using Reflection::Register;
     Register<Texture, RenderTarget, Sprite, Shader, Material, Mesh>();
-    Register<Camera, MeshRenderer, Outline, BlobShadow, SpriteRenderer, TrailRenderer, ParticleSystem>();
+    Register<Camera, MeshRenderer, Outline, BlobShadow, SpriteRenderer, TrailRenderer,
+             ParticleSystem>();
 }
 
 }  // namespace Engine

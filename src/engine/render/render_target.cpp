@@ -16,7 +16,8 @@ constexpr float kLongestSide = 2048;  ///< pixels: the least that every ES 3 dev
 RenderTarget::RenderTarget(PixelSize size) : Texture(Platform::Image(size)), _resolution(size) {}
 
 void RenderTarget::OnFieldsChanged() {
-    if (std::min(_resolution.x, _resolution.y) < 1 || std::max(_resolution.x, _resolution.y) > kLongestSide) {
+    if (std::min(_resolution.x, _resolution.y) < 1 ||
+        std::max(_resolution.x, _resolution.y) > kLongestSide) {
         throw std::invalid_argument("a render target's resolution must be from 1 to 2048 pixels");
     }
     SetPixels(Platform::Image(_resolution));

@@ -43,7 +43,8 @@ Renderer* Renderer::Find() {
 Renderer::Renderer(const Platform::Window& window)
     : _window(window),
       _device(Platform::AssetsFolder() / "shaders"),
-      _screenTriangle(_device.Life(), sizeof(Vec2), {{Gpu::TriangleBuffer::Attribute::Floats2, 0}}) {
+      _screenTriangle(_device.Life(), sizeof(Vec2),
+                      {{Gpu::TriangleBuffer::Attribute::Floats2, 0}}) {
     _screenTriangle.Fill(std::as_bytes(std::span(kScreenCorners)), kScreenIndices);
 }
 
@@ -133,8 +134,7 @@ void Renderer::DrawWorld(const Camera& camera, Depth depth, const Gpu::Surface& 
     const View view = camera.GetView();
     _queue.Begin(view);
     State<Roster<Drawable>>().ForEach([&](const Drawable& drawable) {
-        if (drawable.aboveWidgets == isAbove &&
-            camera.Sees(drawable.Owner().GetLayer())) {
+        if (drawable.aboveWidgets == isAbove && camera.Sees(drawable.Owner().GetLayer())) {
             drawable.Draw(_queue);
         }
     });

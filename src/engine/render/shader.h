@@ -15,7 +15,9 @@ class Program;
 class Shader : public Asset {
 public:
     std::vector<std::string_view> ImportedExtensions() const override { return {".glsl"}; }
-    void Import(std::string_view /*extension*/, const std::string& bytes) override { _source = bytes; }
+    void Import(std::string_view /*extension*/, const std::string& bytes) override {
+        _source = bytes;
+    }
 
     /// Whether this device compiles it. With no window there is nothing to refuse it.
     bool IsSupported() const;

@@ -18,7 +18,9 @@ class Texture : public Asset {
 public:
     explicit Texture(Platform::Image image = Platform::Image({1, 1}));
 
-    std::vector<std::string_view> ImportedExtensions() const override { return {".svg", ".png", ".jpg"}; }
+    std::vector<std::string_view> ImportedExtensions() const override {
+        return {".svg", ".png", ".jpg"};
+    }
     void Import(std::string_view extension, const std::string& bytes) override;
 
     /// A picture that stays sharp at any size; null when the document is bad.

@@ -59,7 +59,8 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::Follow(Vec3 position) {
     const bool isHeadClose =
-        _points.size() >= 2 && glm::distance(_points[0].position, _points[1].position) < kPointSpacing;
+        _points.size() >= 2 &&
+        glm::distance(_points[0].position, _points[1].position) < kPointSpacing;
     if (isHeadClose) {
         _points.pop_front();
     }
@@ -80,7 +81,8 @@ void TrailRenderer::ShortenTail() {
     // The end slides towards the next point, so that the trail shortens smoothly.
     Point& last = _points.back();
     const Point& next = _points[_points.size() - 2];
-    last = {glm::mix(last.position, next.position, (last.age - time) / (last.age - next.age)), time};
+    last = {glm::mix(last.position, next.position, (last.age - time) / (last.age - next.age)),
+            time};
 }
 
 std::vector<Vec3> TrailRenderer::Spine() const {

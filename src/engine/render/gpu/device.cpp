@@ -18,7 +18,9 @@ void Switch(GLenum feature, bool isOn) {
 
 }  // namespace
 
-Device::Device(std::filesystem::path shadersFolder) : _shadersFolder(std::move(shadersFolder)), _white(Life(), Platform::Image({1, 1}, Platform::Pixel::From({}))) {
+Device::Device(std::filesystem::path shadersFolder)
+    : _shadersFolder(std::move(shadersFolder)),
+      _white(Life(), Platform::Image({1, 1}, Platform::Pixel::From({}))) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -73,7 +75,8 @@ std::string Device::WithIncludes(const std::string& source, int depth) const {
         const std::string file = Strings::Split(line, '"')[1];
         const std::optional<std::string> included = Platform::TryReadFile(_shadersFolder / file);
         whole += included && depth < kDeepestInclude
-                     ? fmt::format("#line 1\n{}#line {}\n", WithIncludes(*included, depth + 1), number + 1)
+                     ? fmt::format("#line 1\n{}#line {}\n", WithIncludes(*included, depth + 1),
+                                   number + 1)
                      : fmt::format("#error cannot include {}\n", file);
     }
     return whole;

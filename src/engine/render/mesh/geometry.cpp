@@ -86,8 +86,8 @@ glm::mat3 NormalMatrixOf(const Mat4& matrix) {
     const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
                               glm::cross(axes[0], axes[1]));
     // Kept near unit size, so that the normals of a tiny object can still be normalised.
-    const float size = glm::length(cofactors[0]) + glm::length(cofactors[1]) +
-                       glm::length(cofactors[2]);
+    const float size =
+        glm::length(cofactors[0]) + glm::length(cofactors[1]) + glm::length(cofactors[2]);
     return size > 0 ? cofactors * ((IsMirroring(matrix) ? -1 : 1) / size) : glm::mat3(1);
 }
 

@@ -28,8 +28,8 @@ Geometry Lathe(const Profile& profile, int segments, float arc) {
         const float ratio = static_cast<float>(column) / static_cast<float>(segments);
         const Vec2 outwards = Math::DirectionAt(90 + arc * (ratio - 0.5F));
         for (const auto& [position, normal] : profile) {
-            geometry.Add({Vec3(outwards * position.x, -position.y),
-                          Vec3(outwards * normal.x, -normal.y)});
+            geometry.Add(
+                {Vec3(outwards * position.x, -position.y), Vec3(outwards * normal.x, -normal.y)});
         }
     }
     for (int segment = 0; segment < segments; ++segment) {

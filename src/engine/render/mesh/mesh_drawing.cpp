@@ -124,8 +124,8 @@ private:
         brush.state.avoidsStamp = true;
         brush.state.blends = color.a < 255;
         auto target = _queue
-                          .Add(brush, {Turn::Stage::Outlined, 2 * _figure + 1}, hull.vertices.size(),
-                               hull.indices, _isMirrored)
+                          .Add(brush, {Turn::Stage::Outlined, 2 * _figure + 1},
+                               hull.vertices.size(), hull.indices, _isMirrored)
                           .begin();
         for (const Geometry::Vertex& vertex : hull.vertices) {
             const Vec3 swelling = DirectionOf(vertex.normal) * (glm::length(vertex.normal) * width);
@@ -161,7 +161,8 @@ void MeshDrawing::AddTo(DrawQueue& queue) const {
     PieceWriter writer(*this, queue);
     for (const Mesh::Piece& piece : mesh.Pieces()) {
         const Material* material =
-            materials.empty() ? nullptr : materials[std::min(piece.slot, materials.size() - 1)].get();
+            materials.empty() ? nullptr
+                              : materials[std::min(piece.slot, materials.size() - 1)].get();
         writer.Write(piece, material != nullptr ? *material : kWhite);
     }
 }

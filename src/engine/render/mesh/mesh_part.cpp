@@ -138,7 +138,8 @@ Mat4 PlacementOf(const MeshPart& part) {
                      glm::scale(Mat4(1), part.scale);
     if (part.end) {
         const Quat turn(Math::kBack, Math::Normalized(*part.end - part.start));
-        placement = glm::translate(placement, (part.start + *part.end) / 2.0F) * glm::mat4_cast(turn);
+        placement =
+            glm::translate(placement, (part.start + *part.end) / 2.0F) * glm::mat4_cast(turn);
     }
     return placement;
 }

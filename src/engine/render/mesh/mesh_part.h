@@ -11,7 +11,19 @@
 
 namespace Engine {
 
-enum class MeshShape { None, Box, Quad, Polygon, Sphere, Capsule, Cylinder, Cone, Torus, Ring, Disc };
+enum class MeshShape {
+    None,
+    Box,
+    Quad,
+    Polygon,
+    Sphere,
+    Capsule,
+    Cylinder,
+    Cone,
+    Torus,
+    Ring,
+    Disc
+};
 BOOST_DESCRIBE_ENUM(MeshShape, None, Box, Quad, Polygon, Sphere, Capsule, Cylinder, Cone, Torus,
                     Ring, Disc)
 
@@ -22,17 +34,17 @@ struct MeshPart {
     Geometry Build() const;
 
     MeshShape shape = MeshShape::None;
-    Vec3 size{1};                    ///< box, quad
-    float radius = 0.5F;             ///< round shapes; of a torus or ring, to the middle of the band
+    Vec3 size{1};         ///< box, quad
+    float radius = 0.5F;  ///< round shapes; of a torus or ring, to the middle of the band
     std::optional<float> topRadius;  ///< tapers a capsule or cylinder
-    float height = 1;                ///< polygon, cylinder, cone; capsule, between its balls' centres
-    float thickness = 0.1F;          ///< of the band of a torus or ring
-    float bevel = 0;                 ///< box, polygon, cylinder
-    float cornerRadius = 0;          ///< box, quad
-    float arc = 360;                 ///< degrees of a round shape, centred on the up axis
-    std::optional<int> segments;     ///< round the axis
-    std::vector<Vec2> points;        ///< polygon
-    int smoothing = 0;               ///< times that a polygon's corners are cut
+    float height = 1;             ///< polygon, cylinder, cone; capsule, between its balls' centres
+    float thickness = 0.1F;       ///< of the band of a torus or ring
+    float bevel = 0;              ///< box, polygon, cylinder
+    float cornerRadius = 0;       ///< box, quad
+    float arc = 360;              ///< degrees of a round shape, centred on the up axis
+    std::optional<int> segments;  ///< round the axis
+    std::vector<Vec2> points;     ///< polygon
+    int smoothing = 0;            ///< times that a polygon's corners are cut
 
     /// Lays the axis from `start` to the top at `end`, in place of `height`.
     Vec3 start{0};
@@ -47,9 +59,9 @@ struct MeshPart {
     int slot = 0;                     ///< which of the renderer's materials
 
     BOOST_DESCRIBE_CLASS(MeshPart, (),
-                         (shape, size, radius, topRadius, height, thickness, bevel, cornerRadius, arc,
-                          segments, points, smoothing, start, end, position, rotation, scale, color,
-                          shadeColor, slot),
+                         (shape, size, radius, topRadius, height, thickness, bevel, cornerRadius,
+                          arc, segments, points, smoothing, start, end, position, rotation, scale,
+                          color, shadeColor, slot),
                          (), ())
 };
 

@@ -1,0 +1,42 @@
+#include "game/camera/smooth_follow.h"
+
+#include <optional>
+
+#include "base/maths/interpolation.h"
+#include "engine/time.h"
+
+namespace Trelvane::Camera {
+
+void SmoothFollow::AddTargets(const Transforms& targets) {
+    _barycenteredTargets.insert(_barycenteredTargets.end(), targets.begin(), targets.end());
+}
+
+void SmoothFollow::LateUpdate() {
+    if (!_followed) {
+        return;
+    }
+    std::erase_if(_barycenteredTargets, std::logical_not());
+    _BARYYY->SetPosition(WeightedPoint());
+    const Vec3 goal(Vec2(_followed->Position()), Position().z);
+    SetPosition(Math::SmoothDamp(Position(), goal, _currentVelocity,
+                                 _targeting ? _targetingSmoothTime : _fightingSmoothTime,
+                                 Engine::Time::UnscaledDelta()));
+}
+
+Vec3 SmoothFollow::WeightedPoint() const {
+    // Each one pulls the point half way to itself, so the player, who also comes last, weighs most.
+    std::optional<Vec3> point;
+    const auto pullTowards = [&](const Ref<Engine::Transform>& target) {
+        point = (point.value_or(target->Position()) + target->Position()) / 2.0F;
+    };
+    if (!_followedTransforms.empty()) {
+        pullTowards(_followedTransforms.front());
+    }
+    std::ranges::for_each(_barycenteredTargets, pullTowards);
+    if (!_followedTransforms.empty()) {
+        pullTowards(_followedTransforms.front());
+    }
+    return point.value_or(_followed->Position());
+}
+
+}  // namespace Trelvane::Camera

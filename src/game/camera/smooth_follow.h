@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/transform.h"
+
+namespace Trelvane::Camera {
+
+/// Keeps the camera rig over a point, at its own pace whatever the time scale. It also moves a
+/// marker to a weighted point between the player and the aim's targets, which is the usual thing
+/// to follow.
+class SmoothFollow final : public Engine::Component {
+public:
+    using Transforms = std::vector<Ref<Engine::Transform>>;
+
+    void AddTargets(const Transforms& targets);
+    void Clear() { _barycenteredTargets.clear(); }
+
+    /// Whether the player is aiming, which picks the smooth time.
+    void SetTargetingType(bool targeting) { _targeting = targeting; }
+
+private:
+    void LateUpdate() override;
+    Vec3 WeightedPoint() const;
+
+    Ref<Engine::Transform> _followed;
+    float _targetingSmoothTime = 0;  ///< seconds
+    float _fightingSmoothTime = 0;   ///< seconds
+    Transforms _followedTransforms;  ///< the first is the player
+    Ref<Engine::Transform> _BARYYY;  ///< the marker
+
+    Transforms _barycenteredTargets;
+    Vec3 _currentVelocity{0};
+    bool _targeting = false;
+
+    BOOST_DESCRIBE_CLASS(SmoothFollow, (Component), (), (),
+                         (_followed, _targetingSmoothTime, _fightingSmoothTime, _followedTransforms,
+                          _BARYYY))
+};
+
+}  // namespace Trelvane::Camera

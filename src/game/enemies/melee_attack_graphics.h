@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "base/maths/color.h"
+#include "engine/scene/component.h"
+#include "game/declarations.h"
+
+namespace Trelvane {
+
+/// Shows a shield's cone as a quarter of a radial image, whose parent must not be turned.
+class MeleeAttackGraphicRange final : public Engine::Component {
+    void Update() override;
+
+    Ref<Shield> _meleeAttack;
+    Ref<Engine::Image> _closeAttackRangeImg;
+
+    BOOST_DESCRIBE_CLASS(MeleeAttackGraphicRange, (Component), (), (),
+                         (_meleeAttack, _closeAttackRangeImg))
+};
+
+/// Colours an image by a shield's immunity.
+class MeleeAttackGraphicStatus final : public Engine::Component {
+    void Update() override;
+
+    Ref<Shield> _meleeAttack;
+    Ref<Engine::Image> _closeAttackRangeImg;
+    std::array<Color, 2> _attackZoneColors;  ///< without immunity, then with it
+
+    BOOST_DESCRIBE_CLASS(MeleeAttackGraphicStatus, (Component), (), (),
+                         (_meleeAttack, _closeAttackRangeImg, _attackZoneColors))
+};
+
+/// Makes a radial image cover `halfAngle` degrees to either side of an angle from the right axis.
+void ShowCone(Engine::Image& image, float centerAngle, float halfAngle);
+
+}  // namespace Trelvane

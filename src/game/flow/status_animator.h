@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/declarations.h"
+
+namespace Trelvane {
+
+/// The captions that cheer a combo or a deflection.
+class StatusAnimator final : public Engine::Component {
+public:
+    /// The word of praise for a combo of that many hits.
+    static std::string_view GetTextByValue(int count);
+
+    void ShowCombo(int count);
+    void ShowDeflect() { Show("deflect !"); }
+
+private:
+    void Show(std::string caption);
+
+    Ref<Engine::Animator> _mainAnimator;
+    Ref<Engine::Text> _comboText;
+
+    BOOST_DESCRIBE_CLASS(StatusAnimator, (Component), (ShowCombo, ShowDeflect), (),
+                         (_mainAnimator, _comboText))
+};
+
+}  // namespace Trelvane

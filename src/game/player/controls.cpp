@@ -1,0 +1,9 @@
+#include "game/player/controls.h"
+
+namespace Trelvane {
+
+bool UsesPushControls() {
+    return false;
+}
+
+}  // namespace Trelvane

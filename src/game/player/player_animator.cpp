@@ -1,0 +1,143 @@
+#include "game/player/player_animator.h"
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/time.h"
+#include "game/map/arena.h"
+
+namespace Trelvane {
+namespace {
+
+using namespace Engine;
+
+constexpr ParameterId kHoldBlend("hold_blend");
+constexpr ParameterId kDie("die");
+constexpr ParameterId kDeflect("deflect");
+constexpr ParameterId kDash("dash");
+constexpr ParameterId kHit("hit");
+constexpr ParameterId kHitEnd("hit_end");
+constexpr ParameterId kIdle("idle");
+
+constexpr const char* kIdleState = "IdleToHold";
+constexpr float kIdleFade = 0.13F;  ///< of the length of the state that it leaves
+
+void PlayEach(const std::vector<EffectTemplate>& effects, Vec3 position, Quat rotation) {
+    for (const EffectTemplate& effect : effects) {
+        PlayEffect(effect, position, rotation);
+    }
+}
+
+}  // namespace
+
+float PlayerAnimator::HoldBlend() const {
+    return _mainAnimator->GetFloat(kHoldBlend);
+}
+
+void PlayerAnimator::SetHoldBlend(float blend) {
+    _mainAnimator->SetFloat(kHoldBlend, blend);
+}
+
+void PlayerAnimator::TriggerDash() {
+    // An end that no state was waiting for would cut this dash short.
+    _mainAnimator->ResetTrigger(kIdle);
+    _mainAnimator->ResetTrigger(kHitEnd);
+    _mainAnimator->SetTrigger(kDash);
+}
+
+void PlayerAnimator::TriggerDashHit() {
+    _mainAnimator->SetTrigger(kHit);
+}
+
+void PlayerAnimator::TriggerDashHitEnd() {
+    _mainAnimator->SetTrigger(kHitEnd);
+}
+
+void PlayerAnimator::TriggerIdle() {
+    _mainAnimator->SetTrigger(kIdle);
+}
+
+void PlayerAnimator::TriggerDeflect() {
+    _mainAnimator->SetTrigger(kDeflect);
+}
+
+void PlayerAnimator::TriggerDie() {
+    SetHoldBlend(0);
+    _mainAnimator->SetTrigger(kDie);
+    for (const Ref<ParticleSystem>& effect : _onDeathParticles) {
+        effect->Play();
+    }
+}
+
+void PlayerAnimator::TriggerVictory(bool isBoss) {
+    if (!isBoss && !_runOutStart) {
+        _runOutStart = GetTransform().LocalPosition();
+    }
+    _currentSpeed = _playerSpeed;
+    _mainAnimator->SetTrigger(kDash);
+    StartRoutine(SlowMoRoutine());
+}
+
+void PlayerAnimator::FadeToIdle() {
+    _mainAnimator->CrossFade(kIdleState, kIdleFade);
+}
+
+void PlayerAnimator::PlayIdle() {
+    if (const std::optional<Vec3> start = std::exchange(_runOutStart, std::nullopt)) {
+        GetTransform().SetLocalPosition(*start);
+    }
+    StopAllRoutines();
+    TriggerIdle();
+    _mainAnimator->Play(kIdleState);
+}
+
+void PlayerAnimator::BeginDash() {
+    PlayEach(_onDashParticles, Position(), Math::kNoRotation);
+}
+
+void PlayerAnimator::HitEnemy(Vec3 forward) {
+    PlayEach(_onEnemyHitParticles, Position(), Math::RotationAboutZ(Math::AngleFromUp(forward)));
+}
+
+void PlayerAnimator::HitWall(Vec3 normal) {
+    for (const Ref<ParticleSystem>& effect : _onWallHitParticles) {
+        effect->Clear();
+        effect->Play();
+    }
+    PlayEach(_onWallHitParticlesTemplates, Position(), FacingOutOfWall(normal));
+}
+
+void PlayerAnimator::SetSkin(SceneObject& model) {
+    auto* animator = model.GetComponentInChildren<Animator>();
+    if (animator == nullptr) {
+        return;
+    }
+    model.SetParent(_mainSkin->Parent(), Keep::LocalPlacement);
+    model.GetTransform().SetLocalPosition(_mainSkin->GetTransform().LocalPosition());
+    model.GetTransform().SetLocalRotation(_mainSkin->GetTransform().LocalRotation());
+    DestroyNow(*_mainSkin);
+    _mainSkin = model;
+    _mainAnimator = animator;
+}
+
+void PlayerAnimator::Update() {
+    if (!_runOutStart) {
+        return;
+    }
+    const Vec3 wanted = Position() + _animatorHolder->Up() * _currentSpeed * Time::Delta();
+    _currentSpeed = std::max(_currentSpeed - _playerSpeedDecreaseFactor * Time::Delta(), 0.0F);
+
+    // The player may still be dashing, and the figure that runs ahead stays on its side of a wall.
+    GetTransform().SetLocalPosition(*_runOutStart);
+    const std::optional<RayHit> wall = Arena::FirstWallBetween(Position(), wanted);
+    SetPosition(wall ? Vec3(wall->point, wanted.z) : wanted);
+}
+
+Routine PlayerAnimator::SlowMoRoutine() {
+    Time::SetScale(_startSlowMoValue);
+    co_await RealSeconds(_slowMoTime);
+    Time::SetScale(1);
+    SetHoldBlend(0);
+    FadeToIdle();
+}
+
+}  // namespace Trelvane

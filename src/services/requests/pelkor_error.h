@@ -1,0 +1,78 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <boost/describe/enum.hpp>
+
+#include "base/json/json.h"
+
+namespace Pelkor::Services::DevTools::Request {
+
+/// Why the back end refused. It may send a number that has no name here.
+enum class ERROR_STATUS {
+    UNKNOWN_ERROR = -1,
+    NETWORK_ERROR = 66,
+    UNGIVEN_X = 100,
+    ID_ALREADY_USED = 200,
+    PREFIX_TOO_SHORT = 201,
+    X_NOT_FOUND = 300,
+    MEMBER_NOT_FOUND = 301,
+    USER_NOT_FOUND = 302,
+    LOGGING_NEEDS = 400,
+    PAGE_NOT_FOUND = 404,
+    FORM_ERROR = 408,
+    ACCESS_DENIED = 500,
+    MEMBER_NOT_IN_ORGANIZATION = 501,
+    MEMBER_WRONG_ACCESS_ORGANIZATION = 502,
+    MEMBER_NOT_IN_APPLICATION = 503,
+    MEMBER_WRONG_ACCESS_APPLICATION = 504,
+    WRONG_PASSWORD = 600,
+    WRONG_TOKEN = 601,
+    WRONG_APP_TOKEN = 602,
+    DEPRECATED_APP_VERSION = 603,
+    INCOMPATIBLE_FACEBOOK_ID_AND_MAIL = 604,
+    WRONG_CODE = 605,
+    ACCOUNT_NOT_VERIFIED = 606,
+    NOT_LOGGED_IN = 607,
+    FORBIDDEN_ACTION = 700,
+    FEATURE_UNAVAILABLE = 701,
+    ALREADY_OPERATED = 702,
+    NOT_ENOUGH_COINS = 703,
+    NOT_ENOUGH_X = 711,
+    CANNOT_RECEIVE_MONEY = 708,
+    FRIENDSHIP_WRONG_STATUS = 704,
+    GAME_GIFT_WRONG_STATUS = 705,
+    GAME_REQUEST_WRONG_STATUS = 706,
+    CHALLENGE_REQUEST_WRONG_STATUS = 707,
+    COULD_NOT_FIND_OPPONENT = 710,
+    CRYPTO_FAILED = 713,
+    FILE_WRONG_EXTENSION = 800,
+    FILE_FORBIDDEN_TYPE = 801,
+    ARE_YOU_A_BOT = 900,
+    YOU_ARE_BANNED = 901,
+};
+BOOST_DESCRIBE_ENUM(ERROR_STATUS, UNKNOWN_ERROR, NETWORK_ERROR, UNGIVEN_X, ID_ALREADY_USED,
+                    PREFIX_TOO_SHORT, X_NOT_FOUND, MEMBER_NOT_FOUND, USER_NOT_FOUND, LOGGING_NEEDS,
+                    PAGE_NOT_FOUND, FORM_ERROR, ACCESS_DENIED, MEMBER_NOT_IN_ORGANIZATION,
+                    MEMBER_WRONG_ACCESS_ORGANIZATION, MEMBER_NOT_IN_APPLICATION,
+                    MEMBER_WRONG_ACCESS_APPLICATION, WRONG_PASSWORD, WRONG_TOKEN, WRONG_APP_TOKEN,
+                    DEPRECATED_APP_VERSION, INCOMPATIBLE_FACEBOOK_ID_AND_MAIL, WRONG_CODE,
+                    ACCOUNT_NOT_VERIFIED, NOT_LOGGED_IN, FORBIDDEN_ACTION, FEATURE_UNAVAILABLE,
+                    ALREADY_OPERATED, NOT_ENOUGH_COINS, NOT_ENOUGH_X, CANNOT_RECEIVE_MONEY,
+                    FRIENDSHIP_WRONG_STATUS, GAME_GIFT_WRONG_STATUS, GAME_REQUEST_WRONG_STATUS,
+                    CHALLENGE_REQUEST_WRONG_STATUS, COULD_NOT_FIND_OPPONENT, CRYPTO_FAILED,
+                    FILE_WRONG_EXTENSION, FILE_FORBIDDEN_TYPE, ARE_YOU_A_BOT, YOU_ARE_BANNED)
+
+class PelkorError : public std::runtime_error {
+public:
+    PelkorError(ERROR_STATUS code, const std::string& message)
+        : std::runtime_error(message), Code(code) {}
+
+    /// From one of an envelope's errors.
+    explicit PelkorError(const Json& error)
+        : PelkorError(static_cast<ERROR_STATUS>(error["code"].AsInt()), error["message"].Value()) {}
+
+    ERROR_STATUS Code;
+};
+
+}  // namespace Pelkor::Services::DevTools::Request

@@ -1,0 +1,179 @@
+#include "arena_test.h"
+#include "game/camera/smooth_follow.h"
+#include "game/enemies/boss_level.h"
+#include "game/enemies/close_range_attack.h"
+#include "game/enemies/melee_attack.h"
+#include "game/weapons/bullet.h"
+#include "game/weapons/disposable_items.h"
+#include "game/weapons/landmine.h"
+#include "game/weapons/storm.h"
+
+namespace Trelvane {
+namespace {
+
+using namespace Weapons::Bullets;
+
+class EnemyTest : public ArenaTest {
+protected:
+    /// At (0, 6), facing the player, and shooting once an enemy-scaled second.
+    Enemy& SpawnShooter(const std::string& weapon) {
+        Enemy& enemy = SpawnEnemy({0, 6}, weapon + R"(, Enemy: {weapon: .},
+            ShootingRoutine: {shootingRate: 1, timeBeforeShooting: 0.1, needToSeePlayer: true})");
+        enemy.StartShooting();
+        return enemy;
+    }
+
+    static constexpr const char* kGun = "Weapon: {bulletTemplate: test/bullet}";
+    static constexpr const char* kGuard = R"(Enemy: {mainMeleeAttack: Cone}, children: {Cone:
+        {rotation: 180, MeleeAttack: {meleeAttackRangeLength: 2, rangeAngle: 45}}})";
+};
+
+TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesButNotWalls) {
+    SpawnEnemy({0, 3});
+    SpawnWall({0, 2}, {4, 0.5F});
+    SpawnShooter(kGun);
+    PlaySeconds(1);
+    EXPECT_EQ(CountOf<Bullet>(), 0U);
+
+    player->PlaceAt({0, 2.7F, 0});
+    PlaySeconds(2);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(EnemyTest, ShotsFollowTheEnemyTimeScaleAndStartingTwiceAddsNone) {
+    player->immortal = true;
+    Enemy& gunner = SpawnShooter(kGun);
+    PlaySeconds(1);
+    EXPECT_NEAR(Find<Bullet>().Position().y, 6 - 30 * 0.1 * 0.85, 0.2);
+    gunner.StartShooting();
+    PlaySeconds(8);
+    ASSERT_EQ(CountOf<Bullet>(), 1U);
+    EXPECT_TRUE(Find<Bullet>().IsDeflected());
+    EXPECT_LE(Math::Angle(Find<Bullet>().GetTrajectory(), Math::kUp), 30);
+    PlaySeconds(1.5);
+    EXPECT_EQ(CountOf<Bullet>(), 2U);
+
+    gunner.Kill(Math::kUp);
+    PlayFrames();
+    EXPECT_TRUE(DisposableItems::AllDisposables().empty());
+}
+
+TEST_F(EnemyTest, NoBulletOfABurstPassesAThinWallAtTwentyFramesASecond) {
+    frameSeconds = 0.05;
+    Enemy::SetTimeScale(1);
+    player->PlaceAt({0, 3.2F, 0});
+    SpawnWall({0, 4.2F}, {4, 0.05F});
+    SpawnEnemy({0, 6}, R"(Enemy: {weapon: .}, ShootingRoutine: {shootingRate: 9},
+        Autogun: {bulletTemplate: test/bullet, bulletCount: 4})")
+        .StartShooting();
+    ASSERT_TRUE(PlayUntil([] { return CountOf<Bullet>() > 0; }, 1));
+    PlaySeconds(1);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(CountOf<Bullet>(), 0U);
+}
+
+TEST_F(EnemyTest, AStormIsOneRingThatOrbitsAndKills) {
+    Enemy::SetTimeScale(1);
+    SpawnShooter("BulletStorm: {stormTemplate: test/storm, stormCount: 3, pivotDistance: 2}");
+    PlaySeconds(3);
+    EXPECT_EQ(CountOf<Storm>(), 3U);
+    player->PlaceAt({0, 4, 0});
+    EXPECT_TRUE(PlayUntil([&] { return player->Dead(); }, 1.5));
+    EXPECT_EQ(CountOf<Storm>(), 3U);
+}
+
+TEST_F(EnemyTest, FlamesTakeAMomentToReachThePlayerAndBurnOneWhoStays) {
+    SpawnEnemy({0, 4}, R"(Enemy: {weapon: .}, FlamethrowerShootingRoutine: {},
+        FlameThrower: {flames: Jet}, children: {Jet: {rotation: 180,
+            ParticleSystem: {looping: true, playOnEnable: false},
+            FlameHazard: {flames: ., reach: 5, speed: 4}}})")
+        .StartShooting();
+    PlaySeconds(0.8);
+    EXPECT_EQ(deaths, 0);
+    player->immortal = true;
+    PlaySeconds(1);
+    player->immortal = false;
+    PlaySeconds(0.5);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(EnemyTest, AThrownMineArmsThenKillsOnlyAPlayerWhoStays) {
+    for (const bool stays : {false, true}) {
+        Enemy& thrower = SpawnShooter(R"(
+            LandmineThrower: {landmineTemplate: test/mine, trailTemplate: test/puff, airTime: 0.2},
+            Animator: {controller: {any: {shoot: Throw},
+                states: {Idle: {}, Throw: {clip: {events: {0.1: .ArmExtend}}}}}})");
+        ASSERT_TRUE(PlayUntil([] { return CountOf<Landmine>() > 0; }, 1));
+        thrower.StopShooting();
+        PlaySeconds(1.4);
+        EXPECT_EQ(deaths, 0);
+        player->PlaceAt(player->Position() + Vec3(stays ? 0 : 2, 0, 0));
+        PlaySeconds(0.2);
+        EXPECT_EQ(CountOf<Landmine>(), 0U);
+        EXPECT_EQ(player->Dead(), stays);
+    }
+}
+
+TEST_F(EnemyTest, AGuardFallsFromBehindButStrikesDownADashIntoItsCone) {
+    const Enemy& passed = SpawnEnemy({0, -4}, kGuard);
+    SpawnWall({0, -6}, {9, 1});
+    Aim({0, -5});
+    pointer.Release();
+    ASSERT_TRUE(PlayUntil([&] { return passed.CurrentHp() == 0; }, 1));
+    PlaySeconds(1);
+    EXPECT_NEAR(passed.Position().y, -5.5, 0.001);
+    EXPECT_EQ(CountOf<MeleeAttack>(), 0U);
+    EXPECT_EQ(deaths, 0);
+
+    player->PlaceAt({0, 0, 0});
+    const Enemy& faced = SpawnEnemy({0, 4}, kGuard);
+    Dash({0, 5});
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(faced.CurrentHp(), 1);
+}
+
+TEST_F(EnemyTest, AConeSweepsOutAndBack) {
+    const auto& cone = *Spawn("MeleeAttack: {rotate: true, rotationDelta: 60, rotationSpeed: 1}")
+                            .GetComponent<MeleeAttack>();
+    PlaySeconds(1);
+    EXPECT_NEAR(cone.CurrentAngle(), 150, 2.1);
+    PlaySeconds(1);
+    EXPECT_NEAR(cone.CurrentAngle(), 90, 2.1);
+}
+
+TEST_F(EnemyTest, ACloseRangeAttackIsDisarmedByAnApproachOutsideItsZone) {
+    auto& zone = *Spawn(R"({position: [1, 0.1, 0], CloseRangeAttack: {hasCloseRangeAttack: true,
+        targetAngle: 180, rangeAngle: 30, closeAttackRangeLength: 2}})")
+                      .GetComponent<CloseRangeAttack>();
+    for (const auto& [x, strikes] :
+         {std::pair(0, true), {9, false}, {0, true}, {2, false}, {0, false}}) {
+        player->PlaceAt({x, 0, 0});
+        EXPECT_EQ(zone.TryAttack(player->GetTransform()), strikes);
+    }
+}
+
+TEST_F(EnemyTest, ABossGrowsHarderWithEachDefeatWhichWinsTheLevel) {
+    Enemy& boss = SpawnEnemy({0, 6}, R"(Enemy: {weapon: ., bossLevel: .}, BossFight: {},
+        ShootingRoutine: {}, FireballWand: {bulletTemplate: test/bullet},
+        BossLevel: {bossKey: OGRE, changeBulletSpeed: true, bulletSpeedRange: [10, 30]},
+        AutogunBossFight: {trigger: Zone, cameraAnchor: Zone})");
+    auto& level = Find<BadGuys::BossLevel>();
+    level.SetCurrentLevel(4);
+    player->PlaceAt({5, 7, 0});
+    boss.StartShooting();
+    ASSERT_TRUE(PlayUntil([] { return CountOf<Bullet>() > 0; }, 1));
+    PlaySeconds(1);
+    EXPECT_NEAR(glm::distance(Find<Bullet>().Position(), boss.Position()), 2, 0.05);
+    EXPECT_THAT(Find<Camera::SmoothFollow>().Position(), IsNear(0, 6));
+
+    boss.Hit(Math::kUp);
+    boss.Hit(Math::kUp);
+    PlayFrames(3);
+    EXPECT_EQ(level.CurrentLevel(), 5);
+    EXPECT_EQ(wins, 1);
+    level.SetCurrentLevel(20);
+    EXPECT_EQ(level.GetBulletSpeed(), 30);
+}
+
+}  // namespace
+}  // namespace Trelvane
