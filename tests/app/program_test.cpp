@@ -28,7 +28,8 @@ protected:
     }
 
     static std::string AwaitWindow() {
-        return VirtualDisplay::Do("search --sync --onlyvisible --name ^Quillfen$ getwindowgeometry");
+        return VirtualDisplay::Do(
+            "search --sync --onlyvisible --name ^Quillfen$ getwindowgeometry");
     }
 
     TemporaryFolder folder;
@@ -38,7 +39,8 @@ protected:
 };
 
 TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
-    for (const auto& [option, word] : {std::pair("--help", "--seed"), {"--version", "Quillfen 1"}}) {
+    for (const auto& [option, word] :
+         {std::pair("--help", "--seed"), {"--version", "Quillfen 1"}}) {
         ChildProcess game = Start({option});
         EXPECT_EQ(game.AwaitExit(), 0);
         EXPECT_THAT(game.Output(), HasSubstr(word));

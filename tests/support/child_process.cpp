@@ -41,7 +41,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _folder.Write("output", "").c_str(),
                                      O_WRONLY | O_APPEND, 0);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
+    const int error =
+        posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw std::runtime_error("Cannot start " + command[0]);
