@@ -225,11 +225,3 @@ Vec2 Window::MouseToPixels(int x, int y) const {
 }
 
 }  // namespace Platform
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded to the end. Once it is unloaded, the leak checker takes all
-/// that its globals held for leaks.
-extern "C" int dlclose(void* /*library*/) {
-    return 0;
-}
-#endif

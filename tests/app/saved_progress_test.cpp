@@ -19,7 +19,9 @@ using Platform::KeyValueStore;
 using Records = std::map<std::string, std::string>;
 
 std::string SavedValue(const std::string& text) {
-    return Json::Object({{"data", Json::Array().Add(Json::Object({{"value", text}}))}, {"lifetime", -1}}).ToString();
+    return Json::Object(
+               {{"data", Json::Array().Add(Json::Object({{"value", text}}))}, {"lifetime", -1}})
+        .ToString();
 }
 
 Records TextsOf(const KeyValueStore& store) {
@@ -36,7 +38,8 @@ Records TextsOf(const KeyValueStore& store) {
 std::map<std::string, int> ProgressIn(const Records& records) {
     std::map<std::string, int> progress;
     for (const auto& [key, text] : records) {
-        if (key.ends_with("_UNLOCKED") || key == "user_data_PLAYER_LEVEL" || key == "user_data_CURRENT_COIN_COUNT") {
+        if (key.ends_with("_UNLOCKED") || key == "user_data_PLAYER_LEVEL" ||
+            key == "user_data_CURRENT_COIN_COUNT") {
             const Json value = Json::TryParse(text).value_or(Json())["data"][0]["value"];
             progress[key] = value.Value() == "true" ? 1 : value.AsInt();
         }
@@ -75,11 +78,15 @@ TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndTheRestOfTheProgressIsUntouche
         if (GetParam() == "integer") {
             store->SetInteger(damagedKey, 7);
         } else {
-            store->SetText(damagedKey, GetParam() == "cut" ? soundText.substr(0, soundText.size() / 2) : GetParam());
+            store->SetText(damagedKey, GetParam() == "cut"
+                                           ? soundText.substr(0, soundText.size() / 2)
+                                           : GetParam());
         }
 
         Playthrough game({.framesPerSecond = 20, .country = "FR", .store = store});
-        game.isErrorExpected = [](const std::string& line) { return line.starts_with("[vantle]: "); };
+        game.isErrorExpected = [](const std::string& line) {
+            return line.starts_with("[vantle]: ");
+        };
         game.ReachHome();
         Bot bot(game, 1);
         bot.EnterRun();
@@ -91,12 +98,13 @@ TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndTheRestOfTheProgressIsUntouche
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedRecordTest,
-                         testing::Values("", "cut", "integer", SavedValue("[\"text\"]"), SavedValue("null"),
-                                         SavedValue("0"), SavedValue("-1"), SavedValue("2147483647")),
+                         testing::Values("", "cut", "integer", SavedValue("[\"text\"]"),
+                                         SavedValue("null"), SavedValue("0"), SavedValue("-1"),
+                                         SavedValue("2147483647")),
                          [](const auto& each) { return std::to_string(each.index); });
 
-// QUILLFEN_KILLS asks for the long form. The real window is killed as it starts and plays, and so is
-// the playtest program, which runs the same game on the same store and saves far more often.
+// QUILLFEN_KILLS asks for the long form. The real window is killed as it starts and plays, and so
+// is the playtest program, which runs the same game on the same store and saves far more often.
 TEST(KillTest, TheStoreAlwaysOpensAndNothingThatWasSavedIsLost) {
     const int kills = std::stoi(Platform::EnvironmentVariable("QUILLFEN_KILLS").value_or("4"));
     const VirtualDisplay display;
@@ -105,7 +113,9 @@ TEST(KillTest, TheStoreAlwaysOpensAndNothingThatWasSavedIsLost) {
     std::map<std::string, int> saved;
     for (int kill = 0; kill < kills; ++kill) {
         const bool isWindow = kill % 2 == 1;
-        std::vector<std::string> command{Platform::ExecutableFolder() / (isWindow ? "quillfen" : "quillfen-playtest"), "--data-dir", folder.Path()};
+        std::vector<std::string> command{
+            Platform::ExecutableFolder() / (isWindow ? "quillfen" : "quillfen-playtest"),
+            "--data-dir", folder.Path()};
         if (!isWindow) {
             command.insert(command.end(), {"--levels", "1-1000", "--fps", "20"});
         }
@@ -113,7 +123,8 @@ TEST(KillTest, TheStoreAlwaysOpensAndNothingThatWasSavedIsLost) {
         if (!isWindow) {
             game.AwaitOutput("won at");
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, isWindow ? 2500 : 500)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(random.Range(0, isWindow ? 2500 : 500)));
         game.Signal(SIGKILL);
         ASSERT_EQ(game.AwaitExit(), 128 + SIGKILL) << game.Output();
 

@@ -50,7 +50,8 @@ void ProbeGame() {
     const auto store = Platform::KeyValueStore::Open(folder.Path());
     Platform::DetectDevice();
     Platform::Window window(BenchWindow());
-    Playthrough game({.framesPerSecond = 20, .level = kLevelsSearched - 1, .store = store, .window = &window});
+    Playthrough game(
+        {.framesPerSecond = 20, .level = kLevelsSearched - 1, .store = store, .window = &window});
     game.Draw();
     window.Present();
     game.ReachHome();
@@ -78,7 +79,9 @@ Probe Launch(const std::string& program, std::string_view option = "") {
         const double launchedAt = NowMilliseconds();
         ChildProcess child({Platform::ExecutableFolder() / program, std::string(option)});
         Probe probe;
-        if (child.AwaitExit() != 0 || !(std::istringstream(child.Output()) >> probe.firstPictureAt >> probe.frameMilliseconds >> probe.peakMebibytes)) {
+        if (child.AwaitExit() != 0 ||
+            !(std::istringstream(child.Output()) >> probe.firstPictureAt >>
+              probe.frameMilliseconds >> probe.peakMebibytes)) {
             throw std::runtime_error(program + " failed: " + child.Output());
         }
         starts.push_back(probe.firstPictureAt - launchedAt);
@@ -131,13 +134,15 @@ std::vector<double> TimeFrames(int level, Platform::Window* window) {
                 game.Runtime().RunFrame();
                 if (window != nullptr) {
                     game.Draw();
-                    mostTriangles = std::max(mostTriangles, Engine::Renderer::Find()->LastFrame().triangles);
+                    mostTriangles =
+                        std::max(mostTriangles, Engine::Renderer::Find()->LastFrame().triangles);
                 }
             }));
         };
         bot.PlayRun();
     }
-    fmt::print(stderr, "{} frames: median {:.2f} ms, at most {} triangles\n", frames.size(), Median(frames), mostTriangles);
+    fmt::print(stderr, "{} frames: median {:.2f} ms, at most {} triangles\n", frames.size(),
+               Median(frames), mostTriangles);
     return frames;
 }
 
@@ -164,8 +169,10 @@ double MemoryGrowthMebibytes(Platform::Window& window) {
 void MeasureAll() {
     const Probe floor = Launch("quillfen-floor");
     const Probe game = Launch("quillfen-bench", kProbeOption);
-    fmt::print(stderr, "floor: starts in {:.0f} ms, {:.0f} MiB, {:.2f} ms a frame\n", floor.firstPictureAt, floor.peakMebibytes, floor.frameMilliseconds);
-    fmt::print(stderr, "game: starts in {:.0f} ms, {:.0f} MiB\n", game.firstPictureAt, game.peakMebibytes);
+    fmt::print(stderr, "floor: starts in {:.0f} ms, {:.0f} MiB, {:.2f} ms a frame\n",
+               floor.firstPictureAt, floor.peakMebibytes, floor.frameMilliseconds);
+    fmt::print(stderr, "game: starts in {:.0f} ms, {:.0f} MiB\n", game.firstPictureAt,
+               game.peakMebibytes);
 
     const int level = BusiestLevel();
     Platform::Window window(BenchWindow());

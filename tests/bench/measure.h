@@ -46,7 +46,9 @@ inline double MemoryMebibytes(const std::string& name) {
 
 /// What a freshly started process tells the benchmark about itself, as one line.
 struct Probe {
-    void Print() const { fmt::print("{} {} {}\n", firstPictureAt, frameMilliseconds, MemoryMebibytes("VmHWM:")); }
+    void Print() const {
+        fmt::print("{} {} {}\n", firstPictureAt, frameMilliseconds, MemoryMebibytes("VmHWM:"));
+    }
 
     double firstPictureAt = 0;  ///< by `NowMilliseconds`
     double frameMilliseconds = 0;

@@ -6,12 +6,14 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*test)(const std::uint8_t*, std::size_t));
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*test)(const std::uint8_t*, std::size_t));
 
 int main(int argc, char** argv) {
     const Engine::Runtime runtime(Fuzz::Options());
     const std::vector<Fuzz::Reader> readers = Fuzz::Readers();
-    const auto chosen = std::ranges::find(readers, Platform::EnvironmentVariable("READER"), &Fuzz::Reader::name);
+    const auto chosen =
+        std::ranges::find(readers, Platform::EnvironmentVariable("READER"), &Fuzz::Reader::name);
     if (chosen == readers.end() || argc < 2) {
         std::fputs("Usage: READER=name quillfen-fuzz CORPUS_FOLDER [libFuzzer options]\n", stderr);
         return 2;

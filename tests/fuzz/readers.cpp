@@ -63,7 +63,8 @@ void ReadEnvelope(const std::string& bytes) {
             ::Services::Tessary::Smurf::Model::GetAllSmurvesData().Init(response.Data);
         })
         .Ignore();
-    DevTools::Request::RequestHandler::ResolvePromise("", Json::TryParse(bytes).value_or(Json()), answer, true);
+    DevTools::Request::RequestHandler::ResolvePromise("", Json::TryParse(bytes).value_or(Json()),
+                                                      answer, true);
     if (answer.IsPending()) {
         throw std::logic_error("The answer was left pending");
     }
@@ -83,7 +84,8 @@ void ReadPackage(const std::string& bytes) try {
 /// A checksum keeps all but the luckiest bytes from a package's contents, so these go in directly.
 void ReadPackagedAsset(const std::string& bytes) {
     Engine::AssetLibrary library;
-    library.AddSource(std::make_shared<Engine::MemorySource>(Engine::MemorySource::Files{{"thing.yaml", bytes}}));
+    library.AddSource(
+        std::make_shared<Engine::MemorySource>(Engine::MemorySource::Files{{"thing.yaml", bytes}}));
     library.CheckEverything();
 }
 

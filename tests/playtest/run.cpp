@@ -97,14 +97,16 @@ void LetMonkeyLoose(Playthrough& game, const Request& request, int seed) {
 /// Every third seed plays in Europe, and each monkey starts at another level.
 Playthrough::Options OptionsFor(const Request& request, int seed, Platform::Window* window) {
     constexpr int kLevelsForMonkeys = 25;
-    const int level = request.levels.first + (request.monkeyFrames > 0 ? (seed - 1) % kLevelsForMonkeys : 0);
-    return {.seed = static_cast<std::uint64_t>(seed),
-            .framesPerSecond = request.framesPerSecond,
-            .level = request.dataFolder ? std::nullopt : std::optional(level),
-            .country = seed % 3 == 0 ? "FR" : "US",
-            .store = request.dataFolder ? Platform::KeyValueStore::Open(*request.dataFolder) : nullptr,
-            .window = window,
-            .shotsFolder = request.shotsFolder};
+    const int level =
+        request.levels.first + (request.monkeyFrames > 0 ? (seed - 1) % kLevelsForMonkeys : 0);
+    return {
+        .seed = static_cast<std::uint64_t>(seed),
+        .framesPerSecond = request.framesPerSecond,
+        .level = request.dataFolder ? std::nullopt : std::optional(level),
+        .country = seed % 3 == 0 ? "FR" : "US",
+        .store = request.dataFolder ? Platform::KeyValueStore::Open(*request.dataFolder) : nullptr,
+        .window = window,
+        .shotsFolder = request.shotsFolder};
 }
 
 int PlayAll(const Request& request) {
