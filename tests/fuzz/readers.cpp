@@ -2,6 +2,7 @@
 
 #include "app/modules.h"
 #include "base/data/data_node.h"
+#include "base/log.h"
 #include "core/storage/data_cache.h"
 #include "core/storage/data_save.h"
 #include "core/text/pelkor_encryption.h"
