@@ -6,6 +6,8 @@
 #include "analytics/center/facebook_analytics.h"
 #include "analytics/center/game_analytics_provider.h"
 #include "analytics/experiments/ab_testing.h"
+#include "analytics/experiments/location_manager.h"
+#include "analytics/velometry/google_velometry.h"
 #include "analytics/velometry/google_velometry_config.h"
 #include "base/reflection/register.h"
 
@@ -20,8 +22,8 @@ void RegisterTypes() {
              EditorAnalyticsProviderConfiguration, FacebookAnalyticsConfig, FirebaseAnalyticsConfig,
              GameAnalyticsConfig, GoogleVelometryConfig, TenjinAnalyticsConfig,
              WebGLAnalyticsConfig>();
-    Register<AdjustProvider, FacebookAnalytics, GameAnalyticsProvider>();
-    Register<ABTesting>();
+    Register<AdjustProvider, FacebookAnalytics, GameAnalyticsProvider, GoogleVelometry>();
+    Register<ABTesting, LocationManager>();
 }
 
 }  // namespace Analytics
