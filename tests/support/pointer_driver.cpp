@@ -21,6 +21,10 @@ bool PointerDriver::CanTap(const SceneObject& widget) {
     return reached != nullptr;
 }
 
+bool PointerDriver::IsClear(Vec2 position) {
+    return PointerRouter::CastAll(position).empty();
+}
+
 void PointerDriver::Press(Vec2 position) {
     _position = position;
     Pointer::Feed({Phase::Down, position});

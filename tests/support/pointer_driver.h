@@ -19,6 +19,9 @@ public:
     /// Whether a tap on its middle would reach it now.
     static bool CanTap(const Engine::SceneObject& widget);
 
+    /// Whether a press there would reach the game, and no widget.
+    static bool IsClear(Vec2 position);
+
     void Press(Vec2 position);
     void MoveTo(Vec2 position);
     void Release();

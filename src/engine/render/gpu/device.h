@@ -49,7 +49,7 @@ public:
     void SetClip(const std::optional<Rect>& clip);
 
     /// Waits until all that was asked for is drawn.
-    void Finish();
+    static void Finish();
 
 private:
     std::string WithIncludes(const std::string& source, int depth) const;

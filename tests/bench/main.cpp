@@ -1,0 +1,198 @@
+// quillfen-bench: measures the shipped game against its budgets. The budgets' rows go to standard
+// output, and what they were worked out from to standard error.
+
+#include <cstdio>
+#include <sstream>
+
+#include "bench/measure.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/enemies/enemy.h"
+#include "game/flow/homescreen.h"
+#include "game/map/map_generator.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/key_value_store.h"
+#include "playtest/bot.h"
+#include "support/child_process.h"
+#include "support/temporary_folder.h"
+
+namespace Bench {
+namespace {
+
+using namespace Playtest;
+using Trelvane::BadGuys::Enemy;
+using Trelvane::Map::MapGenerator;
+
+constexpr std::string_view kProbeOption = "--probe";
+constexpr int kProbes = 5;
+constexpr int kLevelsSearched = 40;
+constexpr std::size_t kFramesTimed = 3000;
+constexpr int kWarmUpRuns = 20;
+constexpr int kAllRuns = 200;
+constexpr int kFramesPerPicture = 120;  ///< while memory is watched
+
+Platform::WindowOptions BenchWindow() {
+    return {.title = "Quillfen",
+            .size = Platform::WindowOptions::kDefaultSize,
+            .isOffscreen = !Platform::EnvironmentVariable("DISPLAY")};
+}
+
+void Report(std::string_view name, double value) {
+    fmt::print("{}: {:.2f}\n", name, value);
+    std::fflush(stdout);
+}
+
+/// In a process of its own: starts as the game does, with the splash's hold skipped, and then plays
+/// and draws a late level for the peak of its memory.
+void ProbeGame() {
+    const TemporaryFolder folder;
+    const auto store = Platform::KeyValueStore::Open(folder.Path());
+    Platform::DetectDevice();
+    Platform::Window window(BenchWindow());
+    Playthrough game(
+        {.framesPerSecond = 20, .level = kLevelsSearched - 1, .store = store, .window = &window});
+    game.Draw();
+    window.Present();
+    game.ReachHome();
+    game.Draw();
+    window.Present();
+    const Probe probe{.firstPictureAt = NowMilliseconds()};
+
+    game.runFrame = [&] {
+        game.Runtime().RunFrame();
+        game.Draw();
+    };
+    Bot bot(game, 1);
+    bot.EnterRun();
+    bot.PlayRun();
+    bot.EnterRun();
+    probe.Print();
+}
+
+/// The medians of several launches, with the first picture counted from the launch.
+Probe Launch(const std::string& program, std::string_view option = "") {
+    std::vector<double> starts;
+    std::vector<double> frames;
+    std::vector<double> peaks;
+    for (int launch = 0; launch < kProbes; ++launch) {
+        const double launchedAt = NowMilliseconds();
+        ChildProcess child({Platform::ExecutableFolder() / program, std::string(option)});
+        Probe probe;
+        if (child.AwaitExit() != 0 ||
+            !(std::istringstream(child.Output()) >> probe.firstPictureAt >>
+              probe.frameMilliseconds >> probe.peakMebibytes)) {
+            throw std::runtime_error(program + " failed: " + child.Output());
+        }
+        starts.push_back(probe.firstPictureAt - launchedAt);
+        frames.push_back(probe.frameMilliseconds);
+        peaks.push_back(probe.peakMebibytes);
+    }
+    return {Median(starts), Median(frames), Median(peaks)};
+}
+
+double LevelBuildMilliseconds() {
+    Playthrough game({});
+    game.ReachHome();
+    MapGenerator& map = *Engine::FindComponent<MapGenerator>();
+    std::vector<double> builds;
+    for (int level = 2; level <= kLevelsSearched; ++level) {
+        // With its frame, which destroys the old level and starts the new one's components.
+        builds.push_back(MillisecondsFor([&] {
+            std::ranges::for_each(Enemy::AllEnemy(), &Enemy::Clear);
+            map.Clear();
+            map.Generate(Trelvane::GameMode::REGULAR, level);
+            game.PlayFrame();
+        }));
+    }
+    return Median(builds);
+}
+
+/// The level with the most enemies.
+int BusiestLevel() {
+    std::pair<int, int> most;
+    for (int level = 1; level <= kLevelsSearched; ++level) {
+        Playthrough game({.level = level});
+        game.ReachHome();
+        most = std::max(most, {Enemy::TotalEnemyCount(), level});
+    }
+    fmt::print(stderr, "busiest level: {}, with {} enemies\n", most.second, most.first);
+    return most.second;
+}
+
+/// The frames of the bot's runs through a level, drawn when there is a window.
+std::vector<double> TimeFrames(int level, Platform::Window* window) {
+    std::vector<double> frames;
+    std::size_t mostTriangles = 0;
+    for (std::uint64_t botSeed = 1; frames.size() < kFramesTimed; ++botSeed) {
+        Playthrough game({.level = level, .window = window});
+        game.ReachHome();
+        Bot bot(game, botSeed);
+        bot.EnterRun();
+        game.runFrame = [&] {
+            frames.push_back(MillisecondsFor([&] {
+                game.Runtime().RunFrame();
+                if (window != nullptr) {
+                    game.Draw();
+                    mostTriangles =
+                        std::max(mostTriangles, Engine::Renderer::Find()->LastFrame().triangles);
+                }
+            }));
+        };
+        bot.PlayRun();
+    }
+    fmt::print(stderr, "{} frames: median {:.2f} ms, at most {} triangles\n", frames.size(),
+               Median(frames), mostTriangles);
+    return frames;
+}
+
+double MemoryGrowthMebibytes(Platform::Window& window) {
+    Playthrough game({.window = &window});
+    game.ReachHome();
+    int frame = 0;
+    game.runFrame = [&] {
+        game.Runtime().RunFrame();
+        if (++frame % kFramesPerPicture == 0) {
+            game.Draw();
+        }
+    };
+    Bot bot(game, 1);
+    double warm = 0;
+    for (int run = 1, losses = 0; run <= kAllRuns; ++run) {
+        bot.EnterRun();
+        losses = bot.PlayRun(losses) ? 0 : losses + 1;
+        warm = run == kWarmUpRuns ? MemoryMebibytes("VmRSS:") : warm;
+    }
+    return MemoryMebibytes("VmRSS:") - warm;
+}
+
+void MeasureAll() {
+    const Probe floor = Launch("quillfen-floor");
+    const Probe game = Launch("quillfen-bench", kProbeOption);
+    fmt::print(stderr, "floor: starts in {:.0f} ms, {:.0f} MiB, {:.2f} ms a frame\n",
+               floor.firstPictureAt, floor.peakMebibytes, floor.frameMilliseconds);
+    fmt::print(stderr, "game: starts in {:.0f} ms, {:.0f} MiB\n", game.firstPictureAt,
+               game.peakMebibytes);
+
+    const int level = BusiestLevel();
+    Platform::Window window(BenchWindow());
+    Report("logic_frame_p99_ms", Quantile(TimeFrames(level, nullptr), 0.99));
+    const std::vector<double> drawn = TimeFrames(level, &window);
+    Report("drawn_frame_p99_ms", Quantile(drawn, 0.99));
+    Report("drawn_frame_ratio", Median(drawn) / floor.frameMilliseconds);
+    Report("level_build_ms", LevelBuildMilliseconds());
+    Report("start_ratio", game.firstPictureAt / floor.firstPictureAt);
+    Report("memory_ratio", game.peakMebibytes / floor.peakMebibytes);
+    Report("memory_growth_mib", MemoryGrowthMebibytes(window));
+}
+
+}  // namespace
+}  // namespace Bench
+
+int main(int argc, char** argv) try {
+    argc > 1 && argv[1] == Bench::kProbeOption ? Bench::ProbeGame() : Bench::MeasureAll();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
