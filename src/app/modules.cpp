@@ -1,9 +1,11 @@
 #include "app/modules.h"
 
+#include "analytics/register_types.h"
 #include "core/register_types.h"
 #include "core/staff/pelkorer_checker.h"
 #include "engine/runtime.h"
 #include "game/register_types.h"
+#include "kits/desktop_kits.h"
 #include "services/logs/online_logger.h"
 #include "services/register_types.h"
 #include "services/requests/pelkor_back_end.h"
@@ -14,6 +16,7 @@ namespace {
 void BindSeams() {
     using namespace Pelkor::Services::DevTools::Request;
     Engine::Runtime::Current().Provide<BackEnd>(std::make_shared<PelkorBackEnd>());
+    Kits::ProvideDesktopKits();
 }
 
 void SubscribeStartUpHooks() {
@@ -28,8 +31,12 @@ void SubscribeStartUpHooks() {
 
 std::vector<std::function<void()>> Modules() {
     return {
-        Core::RegisterTypes, Services::RegisterTypes, Trelvane::RegisterTypes,
-        BindSeams,           SubscribeStartUpHooks,
+        Core::RegisterTypes,
+        Services::RegisterTypes,
+        Analytics::RegisterTypes,
+        Trelvane::RegisterTypes,
+        BindSeams,
+        SubscribeStartUpHooks,
     };
 }
 
