@@ -2,6 +2,7 @@
 
 #include "engine/render/card.h"
 #include "engine/render/view.h"
+#include "engine/scene/scene_object.h"
 #include "game/enemies/enemy.h"
 
 namespace Trelvane::BadGuys {
@@ -14,7 +15,7 @@ constexpr float kBorder = 0.16F;
 }  // namespace
 
 void HitPointDisplay::Draw(Engine::DrawQueue& queue) const {
-    const int left = _enemy->CurrentHp();
+    const int left = _enemy ? _enemy->CurrentHp() : 0;
     const Engine::View& view = queue.GetView();
     for (int pip = 0; left > 0 && pip < _pipCount; ++pip) {
         const float place = static_cast<float>(pip) - static_cast<float>(_pipCount - 1) / 2;
@@ -30,6 +31,7 @@ void HitPointDisplay::Draw(Engine::DrawQueue& queue) const {
 }
 
 void HitPointDisplay::Start() {
+    _enemy = Owner().GetComponentInParent<Enemy>();
     _pipCount = _enemy->CurrentHp();
 }
 
