@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "analytics/register_types.h"
 #include "core/register_types.h"
 #include "core/staff/pelkorer_checker.h"
 #include "engine/runtime.h"
@@ -28,8 +29,12 @@ void SubscribeStartUpHooks() {
 
 std::vector<std::function<void()>> Modules() {
     return {
-        Core::RegisterTypes, Services::RegisterTypes, Trelvane::RegisterTypes,
-        BindSeams,           SubscribeStartUpHooks,
+        Core::RegisterTypes,
+        Services::RegisterTypes,
+        Analytics::RegisterTypes,
+        Trelvane::RegisterTypes,
+        BindSeams,
+        SubscribeStartUpHooks,
     };
 }
 

@@ -1,0 +1,23 @@
+#include "analytics/register_types.h"
+
+#include "analytics/center/analytics_configs.h"
+#include "analytics/center/analytics_provider_config.h"
+#include "analytics/experiments/ab_testing.h"
+#include "analytics/velometry/google_velometry_config.h"
+#include "base/reflection/register.h"
+
+namespace Analytics {
+
+using namespace Pelkor::Services::Analytics;
+using namespace Pelkor::Services::ExternalServices::Analytics;
+using Reflection::Register;
+
+void RegisterTypes() {
+    Register<AnalyticsProviderConfig, AdjustAnalyticsConfig, AmplitudeAnalyticsConfig,
+             EditorAnalyticsProviderConfiguration, FacebookAnalyticsConfig, FirebaseAnalyticsConfig,
+             GameAnalyticsConfig, GoogleVelometryConfig, TenjinAnalyticsConfig,
+             WebGLAnalyticsConfig>();
+    Register<ABTesting>();
+}
+
+}  // namespace Analytics
