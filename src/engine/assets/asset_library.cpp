@@ -160,6 +160,9 @@ void AssetLibrary::Check(const std::string& file) {
         }
     } else if (const DataNode contents = ParseFile(path).value(); contents.Find("each")) {
         for (const DataNode& entry : contents.Entries()) {
+            if (entry.Key().find('/') != std::string::npos) {
+                entry.Fail("a name cannot hold a slash");
+            }
             if (entry.Key() != "each") {
                 CheckDefinition(path + '/' + entry.Key());
             }
