@@ -5,6 +5,7 @@
 #include "core/staff/pelkorer_checker.h"
 #include "engine/runtime.h"
 #include "game/register_types.h"
+#include "kits/desktop_kits.h"
 #include "services/logs/online_logger.h"
 #include "services/register_types.h"
 #include "services/requests/pelkor_back_end.h"
@@ -15,6 +16,7 @@ namespace {
 void BindSeams() {
     using namespace Pelkor::Services::DevTools::Request;
     Engine::Runtime::Current().Provide<BackEnd>(std::make_shared<PelkorBackEnd>());
+    Kits::ProvideDesktopKits();
 }
 
 void SubscribeStartUpHooks() {

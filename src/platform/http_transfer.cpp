@@ -85,6 +85,7 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpOptions& option
     Set(CURLOPT_NOSIGNAL, 1L);
     // Without this, abandoning a transfer waits for its name look-up to end.
     Set(CURLOPT_QUICK_EXIT, 1L);
+    Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, this);
 

@@ -87,6 +87,12 @@ struct Settings {
         BOOST_DESCRIBE_CLASS(Links, (), (storePage), (), ())
     };
 
+    struct DesktopKits {
+        bool log = false;  ///< whether the stand-ins for outside kits log what they are given
+
+        BOOST_DESCRIBE_CLASS(DesktopKits, (), (log), (), ())
+    };
+
     /// Throws a `DataError` for a file that cannot be read or holds a mistake.
     static Settings Load(const std::filesystem::path& file);
     static Settings Parse(const std::string& yaml, const std::string& fileName = "settings");
@@ -106,10 +112,11 @@ struct Settings {
     Lanes lanes;
     Staff staff;
     Links links;
+    DesktopKits kits;
 
     BOOST_DESCRIBE_CLASS(Settings, (),
                          (device, files, caFile, analytics, logs, geolocation, backend, encryption,
-                          media, lanes, staff, links),
+                          media, lanes, staff, links, kits),
                          (), ())
 };
 

@@ -1,9 +1,13 @@
 #include "game/player/controls.h"
 
+#include "analytics/experiments/ab_testing.h"
+
 namespace Trelvane {
 
 bool UsesPushControls() {
-    return false;
+    using Pelkor::Services::ExternalServices::Analytics::ABTesting;
+    const ABTesting* tests = ABTesting::Instance();
+    return tests != nullptr && tests->GetGroup("Controls") == "Push";
 }
 
 }  // namespace Trelvane
