@@ -1,7 +1,7 @@
 #include "ads/consent/gdpr_bridge.h"
 
 #include "base/log.h"
-#include "kits/geolocation/geolocation_kit.h"
+#include "kits/geolocation_kit.h"
 
 namespace Pelkor::Services::ExternalServices::GDPR {
 

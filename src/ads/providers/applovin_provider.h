@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/providers/i_ads_provider.h"
-#include "kits/mediation/mediation_kit.h"
+#include "kits/mediation_kit.h"
 
 namespace Pelkor::Services::Monetization::Ads {
 

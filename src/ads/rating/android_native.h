@@ -4,7 +4,7 @@
 
 #include "base/context.h"
 #include "core/scheduling/main_thread_executor.h"
-#include "kits/rating/rating_kit.h"
+#include "kits/rating_kit.h"
 
 namespace Pelkor::Services::MetaGame::Rating {
 

@@ -1,8 +1,8 @@
-#include "kits/rating/rating_dialog.h"
+#include "kits/desktop/rating_dialog.h"
 
 #include "engine/scene/method_call.h"
 #include "engine/scene/scenes.h"
-#include "kits/rating/rating_kit.h"
+#include "kits/rating_kit.h"
 
 namespace Kits {
 namespace {

@@ -1,8 +1,7 @@
-#include "kits/mediation/placeholder_ad.h"
+#include "kits/desktop/placeholder_ad.h"
 
 #include <cmath>
 
-#include "engine/scene/scene_object.h"
 #include "engine/time.h"
 
 namespace Kits {

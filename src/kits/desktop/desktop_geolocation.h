@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kits/geolocation/geolocation_kit.h"
+#include "kits/geolocation_kit.h"
 
 namespace Kits {
 
 /// Answers from the device's facts: its settings, else its time zone or its locale.
-class DeviceGeolocationKit final : public GeolocationKit {
+class DesktopGeolocation final : public GeolocationKit {
 public:
     bool IsInEurope() const override;
     std::string GetIsoCode() const override;

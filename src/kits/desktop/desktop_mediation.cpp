@@ -1,10 +1,11 @@
-#include "kits/mediation/placeholder_mediation_kit.h"
+#include "kits/desktop/desktop_mediation.h"
 
+#include "base/context.h"
 #include "base/log.h"
 #include "engine/routines/tasks.h"
-#include "kits/geolocation/geolocation_kit.h"
-#include "kits/mediation/placeholder_ad.h"
-#include "kits/overlay.h"
+#include "kits/desktop/overlay.h"
+#include "kits/desktop/placeholder_ad.h"
+#include "kits/geolocation_kit.h"
 
 namespace Kits {
 namespace {
@@ -17,27 +18,27 @@ void RaiseSoon(const MediationKit::UnitEvent& callback, const std::string& unit)
 
 }  // namespace
 
-void PlaceholderMediationKit::Start(const std::string& /*sdkKey*/) {
+void DesktopMediation::Start(const std::string& /*sdkKey*/) {
     Engine::Tasks::Post(
         [this] { started.Raise({.consentApplies = State<GeolocationKit>().IsInEurope()}); });
 }
 
-void PlaceholderMediationKit::ShowDebugger() {
+void DesktopMediation::ShowDebugger() {
     Log::Info("Mediation: no network is connected, and every ad is a placeholder");
 }
 
-void PlaceholderMediationKit::Load(Format format, const std::string& unit) {
+void DesktopMediation::Load(Format format, const std::string& unit) {
     Engine::Tasks::Delay(kLoadingTime).Then([this, format, unit] {
         _loaded.emplace(format, unit);
         CallbacksOf(format).loaded.Raise(unit);
     });
 }
 
-bool PlaceholderMediationKit::IsReady(Format format, const std::string& unit) const {
+bool DesktopMediation::IsReady(Format format, const std::string& unit) const {
     return _loaded.contains({format, unit});
 }
 
-void PlaceholderMediationKit::Show(Format format, const std::string& unit) {
+void DesktopMediation::Show(Format format, const std::string& unit) {
     _loaded.erase({format, unit});
     const bool isRewarded = format == Format::Rewarded;
     auto& ad = OpenOverlay<PlaceholderAd>(isRewarded ? "ads/placeholder/rewarded"
@@ -49,7 +50,7 @@ void PlaceholderMediationKit::Show(Format format, const std::string& unit) {
     ad.closed.Subscribe([this, format, unit] { RaiseSoon(CallbacksOf(format).hidden, unit); });
 }
 
-void PlaceholderMediationKit::CreateBanner(const std::string& unit, BannerPlace place) {
+void DesktopMediation::CreateBanner(const std::string& unit, BannerPlace place) {
     if (!_strip) {
         _strip = OpenOverlay(place == BannerPlace::TopCenter ? "ads/placeholder/top_banner"
                                                              : "ads/placeholder/banner");
@@ -57,15 +58,15 @@ void PlaceholderMediationKit::CreateBanner(const std::string& unit, BannerPlace 
     Engine::Tasks::Delay(kLoadingTime).Then([this, unit] { banner.loaded.Raise(unit); });
 }
 
-void PlaceholderMediationKit::ShowBanner(const std::string& unit) {
+void DesktopMediation::ShowBanner(const std::string& unit) {
     SwitchBanner(unit, true);
 }
 
-void PlaceholderMediationKit::HideBanner(const std::string& unit) {
+void DesktopMediation::HideBanner(const std::string& unit) {
     SwitchBanner(unit, false);
 }
 
-void PlaceholderMediationKit::SwitchBanner(const std::string& unit, bool isShown) {
+void DesktopMediation::SwitchBanner(const std::string& unit, bool isShown) {
     if (_strip && _strip->IsActive() != isShown) {
         _strip->SetActive(isShown);
         RaiseSoon(isShown ? banner.displayed : banner.hidden, unit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/ref.h"
-#include "kits/mediation/mediation_kit.h"
+#include "kits/mediation_kit.h"
 
 namespace Engine {
 class SceneObject;
@@ -13,7 +13,7 @@ namespace Kits {
 
 /// The desktop's mediation: it talks to no one, always has an ad, and shows a panel that says that
 /// it is a placeholder.
-class PlaceholderMediationKit final : public MediationKit {
+class DesktopMediation final : public MediationKit {
 public:
     void Start(const std::string& sdkKey) override;
     void SetAgeRestricted(bool /*isRestricted*/) override {}

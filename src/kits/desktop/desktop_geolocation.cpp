@@ -1,4 +1,4 @@
-#include "kits/geolocation/device_geolocation_kit.h"
+#include "kits/desktop/desktop_geolocation.h"
 
 #include <algorithm>
 #include <array>
@@ -17,18 +17,18 @@ constexpr std::array kOutlyingRegions{"AX", "GF", "GP", "MF", "MQ", "RE", "YT"};
 
 }  // namespace
 
-bool DeviceGeolocationKit::IsInEurope() const {
+bool DesktopGeolocation::IsInEurope() const {
     const std::string country = GetIsoCode();
     const auto isHere = [&](const char* code) { return country == code; };
     return country.empty() || std::ranges::any_of(kMemberStates, isHere) ||
            std::ranges::any_of(kOutlyingRegions, isHere);
 }
 
-std::string DeviceGeolocationKit::GetIsoCode() const {
+std::string DesktopGeolocation::GetIsoCode() const {
     return Engine::Runtime::Current().Device().country.value_or("");
 }
 
-std::string DeviceGeolocationKit::GetTimeZone() const {
+std::string DesktopGeolocation::GetTimeZone() const {
     return Engine::Runtime::Current().Device().timeZone;
 }
 
