@@ -1,0 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/assets.h"
+#include "playtest/playthrough.h"
+
+TEST(AssetsTest, EveryShippedFileLoadsWithoutAMistake) {
+    const Playtest::Playthrough game({});
+    EXPECT_THAT(Engine::Assets::Library().CheckEverything(), testing::IsEmpty());
+}
