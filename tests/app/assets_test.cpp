@@ -1,7 +1,8 @@
+#include "engine/assets/assets.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
-#include "engine/assets/assets.h"
 #include "playtest/playthrough.h"
 
 TEST(AssetsTest, EveryShippedFileLoadsWithoutAMistake) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/coat.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/mesh/mesh_drawing.h"
-#include "engine/render/coat.h"
 #include "engine/render/outline.h"
 #include "engine/scene/scene_object.h"
 
