@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "ads/register_types.h"
 #include "analytics/register_types.h"
 #include "core/register_types.h"
 #include "core/staff/pelkorer_checker.h"
@@ -31,11 +32,8 @@ void SubscribeStartUpHooks() {
 
 std::vector<std::function<void()>> Modules() {
     return {
-        Core::RegisterTypes,
-        Services::RegisterTypes,
-        Analytics::RegisterTypes,
-        Trelvane::RegisterTypes,
-        BindSeams,
+        Core::RegisterTypes,   Services::RegisterTypes, Analytics::RegisterTypes,
+        Ads::RegisterTypes,    Trelvane::RegisterTypes, BindSeams,
         SubscribeStartUpHooks,
     };
 }

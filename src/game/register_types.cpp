@@ -29,6 +29,7 @@
 #include "game/enemies/close_range_attack.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_animator.h"
+#include "game/enemies/hit_point_display.h"
 #include "game/enemies/melee_attack.h"
 #include "game/enemies/melee_attack_graphics.h"
 #include "game/enemies/shield.h"
@@ -70,7 +71,7 @@ void RegisterTypes() {
 
     Register<Player, PlayerInput, PlayerAnimator, DashAimer, DashPoint>();
 
-    Register<Enemy, EnemyAnimator, BossLevel, BossFight, AutogunBossFight>();
+    Register<Enemy, EnemyAnimator, HitPointDisplay, BossLevel, BossFight, AutogunBossFight>();
     Register<MeleeAttack, Shield, MeleeAttackGraphicRange, MeleeAttackGraphicStatus,
              CloseRangeAttack>();
 

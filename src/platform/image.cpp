@@ -79,7 +79,7 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 
 std::optional<Image> Image::FromSvg(std::string_view svg, PixelSize size) {
     const Stream stream = StreamOver(svg);
-    if (!stream) {
+    if (!stream || IMG_isSVG(stream.get()) == 0) {
         return std::nullopt;
     }
     return ToImage(Surface(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y)));

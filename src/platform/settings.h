@@ -83,8 +83,16 @@ struct Settings {
 
     struct Links {
         std::string storePage;  ///< an application's identifier is appended to it
+        std::string storeHost;  ///< of the store in which the game is rated
+        std::string privacyPolicy;
 
-        BOOST_DESCRIBE_CLASS(Links, (), (storePage), (), ())
+        BOOST_DESCRIBE_CLASS(Links, (), (storePage, storeHost, privacyPolicy), (), ())
+    };
+
+    struct Mediation {
+        std::string sdkKey;
+
+        BOOST_DESCRIBE_CLASS(Mediation, (), (sdkKey), (), ())
     };
 
     struct DesktopKits {
@@ -112,11 +120,12 @@ struct Settings {
     Lanes lanes;
     Staff staff;
     Links links;
+    Mediation mediation;
     DesktopKits kits;
 
     BOOST_DESCRIBE_CLASS(Settings, (),
                          (device, files, caFile, analytics, logs, geolocation, backend, encryption,
-                          media, lanes, staff, links, kits),
+                          media, lanes, staff, links, mediation, kits),
                          (), ())
 };
 

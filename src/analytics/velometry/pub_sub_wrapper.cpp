@@ -144,6 +144,7 @@ Task<> PubSubWrapper::Setup() {
 }
 
 Task<> PubSubWrapper::GetAccessToken() {
+    const std::shared_ptr<void> quitDelay = Engine::Tasks::DelayQuit();
     const std::optional<ServiceAccount::Assertion> assertion = co_await TryGetJwt();
     if (!assertion) {
         NoteOutcome(false);

@@ -28,6 +28,12 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
+Color Color::FromHsv(float hue, float saturation, float brightness) {
+    const Vec3 pure =
+        glm::clamp(glm::abs(glm::mod(hue * 6 + Vec3(0, 4, 2), 6.0F) - 3.0F) - 1.0F, 0.0F, 1.0F);
+    return FromVector(Vec4(glm::mix(Vec3(1), pure, saturation) * brightness, 1));
+}
+
 std::string Color::ToHex() const {
     const auto byte = [](float channel) { return std::lround(Math::Clamp01(channel) * 255); };
     return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));

@@ -16,6 +16,8 @@ struct Color {
 
     /// Reads "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> FromHex(std::string_view text);
+    /// Hue, saturation and brightness, each from 0 to 1.
+    static Color FromHsv(float hue, float saturation, float brightness);
     static Color FromVector(Vec4 rgba) { return {rgba.r, rgba.g, rgba.b, rgba.a}; }
 
     /// As "#RRGGBBAA".

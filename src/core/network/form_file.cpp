@@ -1,12 +1,16 @@
 #include "core/network/form_file.h"
 
+#include "base/ref.h"
 #include "base/text/strings.h"
+#include "core/images/image_extensions.h"
 #include "core/logging/vantle_log.h"
 #include "engine/render/sprite.h"
 #include "platform/files.h"
 
 namespace Pelkor::Services::DevTools::Request {
 namespace {
+
+using Tools::Extensions::ImageExtensions;
 
 constexpr std::pair<std::string_view, const char*> kMimeTypes[] = {
     {"png", "image/png"}, {"json", "text/json"}, {"assetbundle", "text"}};
@@ -29,10 +33,10 @@ FormFile::FormFile(std::optional<std::string> bytes, std::string name,
       MimeType(mimeType ? mimeType : MimeTypeOf(Name)) {}
 
 FormFile::FormFile(const Engine::Texture& texture, std::string name)
-    : FormFile(texture.Pixels().EncodePng(), std::move(name)) {}
+    : FormFile(ImageExtensions::GetBytes(texture), std::move(name)) {}
 
-FormFile::FormFile(const Engine::Sprite& sprite, std::string name)
-    : FormFile(*sprite.texture, std::move(name)) {}
+FormFile::FormFile(const std::shared_ptr<Engine::Sprite>& sprite, std::string name)
+    : FormFile(*Ref(ImageExtensions::GetSpecificTexture(sprite, true).get()), std::move(name)) {}
 
 FormFile FormFile::FromPath(const std::filesystem::path& path,
                             const std::optional<std::string>& name) {

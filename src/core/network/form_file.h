@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,9 @@ struct FormFile {
     FormFile(std::optional<std::string> bytes, std::string name,
              const std::optional<std::string>& mimeType = {});
 
-    /// As a PNG file; a sprite gives its whole texture.
+    /// As a PNG file; a sprite gives its own part of its texture. Both throw when that fails.
     FormFile(const Engine::Texture& texture, std::string name);
-    FormFile(const Engine::Sprite& sprite, std::string name);
+    FormFile(const std::shared_ptr<Engine::Sprite>& sprite, std::string name);
 
     /// A file that cannot be read is logged and has no bytes, and a request that carries it
     /// rejects.

@@ -91,7 +91,7 @@ void MainThreadExecutor::InitExecutorObject(bool visible) {
     }
     dispatch.wasCreated = true;
     Engine::SceneObject& object = Engine::SceneObject::Create("MainThreadExecuter");
-    object.SetHidden(!visible);
+    object.SetHideFlags(visible ? Engine::HideFlags::None : Engine::HideFlags::HideAndDontSave);
     Engine::Scenes::KeepAcrossLoads(object);
     dispatch.instance = object.AddComponent<MainThreadExecutor>();
 }

@@ -85,7 +85,17 @@ public:
 
     const StateMachine& Machine() const { return _machine; }
 
+    /// Rises whenever the machine's clips are swapped.
+    int Revision() const { return _revision; }
+
     void OnFieldsChanged() override;
+
+protected:
+    void SetMachine(StateMachine machine) { _machine = std::move(machine); }
+    void SwapClips(std::vector<std::shared_ptr<AnimationClip>> clips) {
+        _machine.clips = std::move(clips);
+        ++_revision;
+    }
 
 private:
     OrderedMap<std::string, State> _states;
@@ -95,6 +105,7 @@ private:
     float _fade = 0;  ///< seconds, for a transition that names none
 
     StateMachine _machine;
+    int _revision = 0;
 
     BOOST_DESCRIBE_CLASS(AnimationController, (Asset), (), (),
                          (_states, _any, _layers, _parameters, _fade))

@@ -71,7 +71,8 @@ std::span<const std::shared_ptr<AnimationClip>> Animator::Clips() const {
 }
 
 void Animator::OnFieldsChanged() {
-    if (_controller == _boundController) {
+    const int revision = _controller ? _controller->Revision() : 0;
+    if (_controller == _boundController && revision == _boundRevision) {
         return;
     }
     if (!_pose.empty()) {
@@ -81,6 +82,7 @@ void Animator::OnFieldsChanged() {
     _rig = _controller ? std::optional(Rig(Owner(), _controller->Machine().clips)) : std::nullopt;
     _parameters = _controller ? _controller->Machine().initialParameters : AnimationParameters{};
     _boundController = _controller;
+    _boundRevision = revision;
     _layers.clear();
     if (_controller) {
         for (const StateMachine::Layer& layer : _controller->Machine().layers) {
@@ -105,6 +107,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Advance(float seconds) {
+    OnFieldsChanged();
     if (_isResting || !_rig) {
         return;
     }

@@ -75,6 +75,7 @@ private:
     std::shared_ptr<AnimationController> _controller;
 
     std::shared_ptr<AnimationController> _boundController;
+    int _boundRevision = 0;
     std::optional<Rig> _rig;
     AnimationParameters _parameters;
     std::vector<LayerPlayback> _layers;

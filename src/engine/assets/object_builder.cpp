@@ -100,7 +100,7 @@ void ObjectBuilder::ApplyEntry(const DataNode& entry, const Target& target) {
     } else if (key == "active") {
         object.SetActive(ReadBoolean(entry));
     } else if (key == "hidden") {
-        object.SetHidden(ReadBoolean(entry));
+        object.SetHideFlags(ReadBoolean(entry) ? HideFlags::HideInHierarchy : HideFlags::None);
     } else if (key == "children") {
         for (const DataNode& child : entry.Entries()) {
             AddChild(child, target);

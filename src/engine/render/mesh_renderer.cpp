@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/coat.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/mesh/mesh_drawing.h"
 #include "engine/render/outline.h"
@@ -20,8 +21,14 @@ void MeshRenderer::Draw(DrawQueue& queue) const {
         return;
     }
     MeshDrawing drawing{*mesh, GetTransform().WorldMatrix(), _materials, tint, order};
+    if (sliced) {
+        drawing.Slice();
+    }
     if (!drawing.MayBeSeen(queue.GetView())) {
         return;
+    }
+    if (const Coat* coat = _materials.empty() ? Owner().GetComponentInParent<Coat>() : nullptr) {
+        drawing.materials = {&coat->material, 1};
     }
     const Outline* outline = Owner().GetComponentInParent<Outline>();
     if (outline != nullptr && outline->IsEnabled() && outline->width > 0 && outline->color.a > 0) {

@@ -35,13 +35,16 @@ public:
     std::shared_ptr<Mesh> mesh;
     Color tint;            ///< multiplies every colour; transparent when not opaque
     bool outlined = true;  ///< false keeps it out of the outline of the figure it belongs to
+    /// Scaling along x and y moves the mesh's four quarters apart and leaves their shape alone, so
+    /// that a unit box keeps its bevel and corners at any size.
+    bool sliced = false;
 
 private:
     Materials _materials;
     std::shared_ptr<Material> _material;  ///< data's short way to give just one
     Materials _ownCopies;
 
-    BOOST_DESCRIBE_CLASS(MeshRenderer, (Drawable), (mesh, tint, outlined), (),
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Drawable), (mesh, tint, outlined, sliced), (),
                          (_materials, _material))
 };
 

@@ -26,6 +26,9 @@ public:
     /// A picture that stays sharp at any size; null when the document is bad.
     static std::shared_ptr<Texture> FromSvg(std::string svg);
 
+    /// Every texture is held in this one format, whatever file it came from.
+    virtual std::string FormatName() const { return "RGBA32"; }
+
     PixelSize Size() const { return _size; }
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
@@ -37,6 +40,9 @@ public:
 
     /// Replaces the pixels under a patch, which must lie inside the texture.
     void SetPixels(PixelSize corner, const Platform::Image& patch);
+
+    /// Takes a new size, all transparent: the pixels are not resampled.
+    void Resize(PixelSize size) { SetPixels(Platform::Image(size)); }
 
     /// Takes the size and pixels of a PNG or JPEG file. False, and no change, for other bytes.
     bool LoadImage(std::string_view bytes);

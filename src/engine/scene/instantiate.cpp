@@ -31,7 +31,7 @@ private:
         _counterparts.emplace(&original, copy.get());
         copy->SetTag(original.Tag());
         copy->SetLayer(original.GetLayer());
-        copy->SetHidden(original.IsHidden());
+        copy->SetHideFlags(original.GetHideFlags());
         copy->SetActive(original.IsActive());
         for (Component& component : original.Components()) {
             CopyComponent(component, *copy);

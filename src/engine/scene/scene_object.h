@@ -20,6 +20,14 @@ struct Scene;
 /// Whether a search looks below objects that are switched off.
 enum class Inactive { Skip, Include };
 
+/// How tools treat an object; it works as any other whatever they are.
+enum class HideFlags : std::uint8_t {
+    None = 0,
+    HideInHierarchy = 1,
+    NotEditable = 8,
+    HideAndDontSave = 61
+};
+
 /// What stays the same when an object changes parent.
 enum class Keep { WorldPlacement, LocalPlacement };
 
@@ -46,9 +54,11 @@ public:
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer) { _layer = layer; }
 
-    /// Hidden objects work as any other, but tools leave them out of their lists.
-    bool IsHidden() const { return _isHidden; }
-    void SetHidden(bool hidden) { _isHidden = hidden; }
+    HideFlags GetHideFlags() const { return _hideFlags; }
+    void SetHideFlags(HideFlags flags) { _hideFlags = flags; }
+    bool IsHidden() const {
+        return (static_cast<int>(_hideFlags) & static_cast<int>(HideFlags::HideInHierarchy)) != 0;
+    }
 
     /// Its own switch. It is active in the scene only while all its ancestors' are on as well.
     bool IsActive() const { return _active; }
@@ -166,7 +176,7 @@ private:
     Layer _layer = Layer::Default;
     bool _active = true;
     bool _isActiveInHierarchy = false;
-    bool _isHidden = false;
+    HideFlags _hideFlags = HideFlags::None;
     bool _isDoomed = false;
     bool _isEnding = false;
 

@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/object_template.h"
 #include "engine/assets/project.h"
+#include "engine/routines/tasks.h"
 #include "engine/scene/lifecycle.h"
 
 namespace Engine::Scenes {
@@ -33,8 +34,13 @@ int BuildIndexOf(const std::string& name) {
     return found == order.end() ? Scene::kNoBuildIndex : static_cast<int>(found - order.begin());
 }
 
-/// Moves the children of a built scene file into the scene, and wakes them all together.
-void Populate(Scene& scene, SceneObject& contents) {
+std::unique_ptr<SceneObject> Build(const std::string& name) {
+    return Assets::Load<ObjectTemplate>("scenes/" + name)->Build();
+}
+
+/// Makes a scene of the children of a built scene file, and wakes them all together.
+Scene& Add(const std::string& name, SceneObject& contents) {
+    Scene& scene = State<Loaded>().scenes.emplace_back(Scene{name, BuildIndexOf(name)});
     std::vector<Component*> components;
     while (!contents.Children().empty()) {
         SceneObject& root =
@@ -42,6 +48,7 @@ void Populate(Scene& scene, SceneObject& contents) {
         std::ranges::copy(Lifecycle::BehavioursOf(root), std::back_inserter(components));
     }
     State<Lifecycle>().Awaken(components);
+    return scene;
 }
 
 Component* FindFirstIn(const SceneObject& object, bool (*test)(Component&)) {
@@ -89,6 +96,20 @@ void Load(std::string name) {
     State<Loaded>().requested = std::move(name);
 }
 
+Promise<Scene*> LoadAdditiveAsync(std::string name) {
+    return Tasks::Delay(0).Then([name = std::move(name)] { return &Add(name, *Build(name)); });
+}
+
+void Merge(Scene& added, Scene& into) {
+    if (&added == &into || &added == &Active()) {
+        throw std::logic_error("Only an added scene can be merged into another");
+    }
+    while (!added.roots.empty()) {
+        added.roots.front()->MoveToScene(into);
+    }
+    State<Loaded>().scenes.remove_if([&](const Scene& each) { return &each == &added; });
+}
+
 void KeepAcrossLoads(SceneObject& object) {
     object.Root().MoveToScene(State<Loaded>().kept);
 }
@@ -110,11 +131,11 @@ void FinishLoading() {
     if (!name) {
         return;
     }
-    const auto contents = Assets::Load<ObjectTemplate>("scenes/" + *name)->Build();
+    const auto contents = Build(*name);
     // The active scene goes last, since it receives whatever the others' last calls create.
     std::ranges::for_each(loaded.scenes | std::views::reverse, DestroyObjectsOf);
     loaded.scenes.clear();
-    Populate(loaded.scenes.emplace_back(*name, BuildIndexOf(*name)), *contents);
+    Add(*name, *contents);
 }
 
 void UnloadAll() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/promise.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -21,6 +22,12 @@ std::vector<Scene*> All();
 /// Replaces the loaded scenes at the end of the frame. Throws for an index outside the order.
 void Load(int buildIndex);
 void Load(std::string name);
+
+/// Loads a scene beside the others at the start of the next frame. The active scene stays the same.
+Promise<Scene*> LoadAdditiveAsync(std::string name);
+
+/// Moves the objects of an added scene into another, and forgets that scene.
+void Merge(Scene& added, Scene& into);
 
 /// Lets an object, with the whole hierarchy that it is in, outlive its scene.
 void KeepAcrossLoads(SceneObject& object);

@@ -7,7 +7,8 @@
 namespace Engine {
 
 /// Where a scene object is, how it is turned and how large it is, relative to its parent. Every
-/// object has exactly one. `Position` and `SetPosition`, in world space, come with `Component`.
+/// object has exactly one, which has no life cycle and so runs no routines. `Position` and
+/// `SetPosition`, in world space, come with `Component`.
 class Transform final : public Component {
 public:
     Vec3 LocalPosition() const { return _position; }

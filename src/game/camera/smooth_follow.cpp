@@ -17,7 +17,7 @@ void SmoothFollow::LateUpdate() {
     }
     std::erase_if(_barycenteredTargets, std::logical_not());
     _BARYYY->SetPosition(WeightedPoint());
-    const Vec3 goal(Vec2(_followed->Position()), Position().z);
+    const Vec3 goal(Vec2(_followed->Position()) * Vec2(_sidewaysShare, 1), Position().z);
     SetPosition(Math::SmoothDamp(Position(), goal, _currentVelocity,
                                  _targeting ? _targetingSmoothTime : _fightingSmoothTime,
                                  Engine::Time::UnscaledDelta()));

@@ -24,6 +24,7 @@ private:
     Vec3 WeightedPoint() const;
 
     Ref<Engine::Transform> _followed;
+    float _sidewaysShare = 1;        ///< of the followed x; less keeps both side walls in view
     float _targetingSmoothTime = 0;  ///< seconds
     float _fightingSmoothTime = 0;   ///< seconds
     Transforms _followedTransforms;  ///< the first is the player
@@ -34,8 +35,8 @@ private:
     bool _targeting = false;
 
     BOOST_DESCRIBE_CLASS(SmoothFollow, (Component), (), (),
-                         (_followed, _targetingSmoothTime, _fightingSmoothTime, _followedTransforms,
-                          _BARYYY))
+                         (_followed, _sidewaysShare, _targetingSmoothTime, _fightingSmoothTime,
+                          _followedTransforms, _BARYYY))
 };
 
 }  // namespace Trelvane::Camera

@@ -1,5 +1,6 @@
 #include "game/economy/chest_manager.h"
 
+#include "ads/rating/rating_pop_up.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/chest_behaviour.h"
@@ -35,6 +36,12 @@ void ChestManager::CloseShop() {
     } else if (onClose) {
         onClose();
     }
+    Pelkor::Services::MetaGame::Rating::RatingPopUp::ShowRatePopUp(
+        "Do you enjoy your time in Quillfen?",
+        "Please, rate us on the store to help improving the game! We would love to read your "
+        "thoughts.",
+        "chesthouse")
+        .Ignore();
 }
 
 void ChestManager::ClickChest(ChestBehaviour& chest) {

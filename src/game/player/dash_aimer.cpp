@@ -1,5 +1,8 @@
 #include "game/player/dash_aimer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/sprite_renderer.h"
 
 namespace Trelvane {
@@ -13,8 +16,10 @@ void DashAimer::AimAt(Vec3 origin, Vec3 destination, bool fadeOut, bool showEndP
 
     const auto count = static_cast<float>(_dashPoints.size());
     const Vec3 step = (destination - origin) / (showEndPoint ? count + 1 : count);
+    const float stride = std::max(std::ceil(_leastSpacing / glm::length(step)), 1.0F);
     for (float index = 0; const Ref<SpriteRenderer>& dot : _dashPoints) {
         dot->SetPosition(origin + step * (index + 1));
+        dot->SetEnabled(std::fmod(index + 1, stride) == 0);
         if (fadeOut) {
             dot->color.a = 1 - index / count;
         }

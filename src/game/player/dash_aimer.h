@@ -33,9 +33,12 @@ private:
     Ref<Engine::Transform> _endPoint;
     std::array<Ref<Engine::SceneObject>, 2> _endPointGraphic;  ///< likewise
 
+    float _leastSpacing =
+        0;  ///< world units; a short segment hides dots to keep them this far apart
     std::vector<Ref<Engine::SpriteRenderer>> _dashPoints;
 
-    BOOST_DESCRIBE_CLASS(DashAimer, (Component), (), (), (_dotColors, _endPoint, _endPointGraphic))
+    BOOST_DESCRIBE_CLASS(DashAimer, (Component), (), (),
+                         (_dotColors, _endPoint, _endPointGraphic, _leastSpacing))
 };
 
 }  // namespace Trelvane

@@ -17,6 +17,7 @@ constexpr ParameterId kDash("dash");
 constexpr ParameterId kHit("hit");
 constexpr ParameterId kHitEnd("hit_end");
 constexpr ParameterId kIdle("idle");
+constexpr ParameterId kWon("won");
 
 constexpr const char* kIdleState = "IdleToHold";
 constexpr float kIdleFade = 0.13F;  ///< of the length of the state that it leaves
@@ -74,6 +75,7 @@ void PlayerAnimator::TriggerVictory(bool isBoss) {
     }
     _currentSpeed = _playerSpeed;
     _mainAnimator->SetTrigger(kDash);
+    _mainAnimator->SetBool(kWon, true);
     StartRoutine(SlowMoRoutine());
 }
 
@@ -86,6 +88,7 @@ void PlayerAnimator::PlayIdle() {
         GetTransform().SetLocalPosition(*start);
     }
     StopAllRoutines();
+    _mainAnimator->SetBool(kWon, false);
     TriggerIdle();
     _mainAnimator->Play(kIdleState);
 }

@@ -28,7 +28,7 @@ Vec3 CenterOf(const MeshDrawing& drawing) {
 
 float RadiusOf(const MeshDrawing& drawing) {
     const Mat4& axes = drawing.toWorld;
-    return drawing.mesh.BoundsRadius() *
+    return (drawing.mesh.BoundsRadius() + glm::length(drawing.spread)) *
            std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
 }
 
@@ -133,7 +133,10 @@ private:
         }
     }
 
-    Vec3 ToWorld(Vec3 position) const { return _drawing.toWorld * Vec4(position, 1); }
+    Vec3 ToWorld(Vec3 position) const {
+        const Vec2 shift = glm::sign(Vec2(position)) * _drawing.spread;
+        return _drawing.toWorld * Vec4(position + Vec3(shift, 0), 1);
+    }
 
     Vec3 DirectionOf(Vec3 normal) const {
         const Vec3 turned = _normalMatrix * normal;
@@ -150,6 +153,15 @@ private:
 };
 
 }  // namespace
+
+void MeshDrawing::Slice() {
+    for (const int axis : {0, 1}) {
+        // Below one unit the corners would cross, so the mesh is squeezed as any other.
+        const float scale = std::max(glm::length(toWorld[axis]), 1.0F);
+        toWorld[axis] /= scale;
+        spread[axis] = (scale - 1) / 2;
+    }
+}
 
 bool MeshDrawing::MayBeSeen(const View& view) const {
     const float radius = RadiusOf(*this);

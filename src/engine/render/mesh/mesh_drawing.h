@@ -15,6 +15,9 @@ class View;
 
 /// One appearance of a mesh.
 struct MeshDrawing {
+    /// Turns the scale along x and y into a `spread`, for a mesh one unit across.
+    void Slice();
+
     bool MayBeSeen(const View& view) const;
     void AddTo(DrawQueue& queue) const;
 
@@ -28,6 +31,7 @@ struct MeshDrawing {
     int order = 0;
     const Outline* outline = nullptr;  ///< of the figure that it belongs to
     bool isOutlined = true;            ///< else the outline only keeps off it
+    Vec2 spread{0};  ///< how far each quarter of the mesh is moved away from its axes
 };
 
 }  // namespace Engine
