@@ -150,7 +150,7 @@ protected:
 };
 
 TEST_F(RatingTest, LaterAsksAgainAtTheNextLaunchAndDecliningNeverDoes) {
-    ExpectAnswer("RateLater", MESSAGE_STATE::REMIND);
+    ExpectAnswer("Later", MESSAGE_STATE::REMIND);
     EXPECT_EQ(AwaitError(Ask()), "Already shown in this session.");
     ExpectAnswer("RateNever", MESSAGE_STATE::DECLINED);
 
