@@ -2,7 +2,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "game/economy/money_system.h"
 #include "game/flow/homescreen.h"
 #include "game/player/player.h"

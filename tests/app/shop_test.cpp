@@ -117,7 +117,7 @@ TEST_F(ShopTest, EverySkinShowsInTheShowcaseAloneWhoseCameraRunsOnlyWhileTheShop
     OpenShopWith(0);
     Engine::FindComponent<ShopManager>()->UnlockAll();
     const auto& camera = *Widget("Showcase").GetComponentInChildren<Engine::Camera>();
-    for (int skin = 0; skin < 18; ++skin) {
+    for (int skin = 0; skin < kSkinCount; ++skin) {
         const std::string page = std::array{"CoinPage", "AdPage", "KeyPage"}[skin / 6];
         Tap("Show" + page);
         game->PlaySeconds(0.5);
