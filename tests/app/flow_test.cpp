@@ -97,6 +97,8 @@ TEST_F(FlowTest, AnOfferGivesItsRewardOnlyForAnAdWatchedToItsEnd) {
     StartRunAt(11);
     Coins().AddPending(60);
     Win();
+    AbandonAd("MultiplyCoins");
+    EXPECT_EQ(Coins().CurrentMoneyCount(), 0);
     WatchAd("MultiplyCoins");
     AwaitRun();
     EXPECT_EQ(Coins().CurrentMoneyCount(), 600);

@@ -11,7 +11,8 @@ namespace {
 
 using Engine::SceneObject;
 
-constexpr double kLongestWait = 10;  ///< seconds
+constexpr double kLongestWait = 10;     ///< seconds
+constexpr double kDoubleTapGap = 0.15;  ///< seconds
 
 SceneObject* FindTappable(std::string_view name) {
     const std::vector<SceneObject*> buttons = Playtest::TappableButtons();
@@ -56,14 +57,14 @@ bool ScreensTest::CanTap(std::string_view name) {
 }
 
 void ScreensTest::WatchAd(std::string_view offer) {
-    Tap(offer);
-    Tap("CloseAd");
+    DoubleTap(offer, kDoubleTapGap);
+    DoubleTap("CloseAd", kDoubleTapGap);
     game->PlaySeconds(0.5);
 }
 
 void ScreensTest::AbandonAd(std::string_view offer) {
-    Tap(offer);
-    Tap("LeaveAdEarly");
+    DoubleTap(offer, kDoubleTapGap);
+    DoubleTap("LeaveAdEarly", kDoubleTapGap);
     game->PlaySeconds(0.5);
 }
 

@@ -23,7 +23,8 @@ protected:
     void DoubleTap(std::string_view name, double gap);
     static bool CanTap(std::string_view name);
 
-    /// Taps an offer and sits through its ad, or leaves it early.
+    /// Taps an offer and sits through its ad, or leaves it early. Every tap is doubled, and no
+    /// second one may count.
     void WatchAd(std::string_view offer);
     void AbandonAd(std::string_view offer);
 

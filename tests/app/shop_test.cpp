@@ -7,6 +7,7 @@
 #include "game/economy/shop_manager.h"
 #include "game/economy/skin_system.h"
 #include "game/flow/homescreen.h"
+#include "game/player/player_animator.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ protected:
     void OpenAllChests() {
         OpenChests(1, 3);
         WatchAd("MoreKeys");
+        EXPECT_EQ(KeysIn("Room/Keys"), 3);
         OpenChests(4, 6);
         WatchAd("MoreKeys");
         OpenChests(7, 9);
@@ -94,7 +96,8 @@ TEST_F(ShopTest, OnlyAnUnlockedSkinIsWornAndItIsStillWornAfterARestart) {
     EXPECT_EQ(Worn(), 3);
 
     Launch();
-    EXPECT_NE(Widget("MenuFigure").Find("hare"), nullptr);
+    EXPECT_THAT(Widget("MenuFigure/Holder").Children().front().Name(), StartsWith("hare"));
+    EXPECT_FALSE(Engine::FindComponent<Trelvane::PlayerAnimator>()->Show());
 }
 
 TEST_F(ShopTest, SwipesTurnThePagesAndEachBringsItsButton) {
