@@ -2,7 +2,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "game/economy/money_system.h"
 #include "game/flow/homescreen.h"
 #include "game/player/player.h"
@@ -98,6 +97,8 @@ TEST_F(FlowTest, AnOfferGivesItsRewardOnlyForAnAdWatchedToItsEnd) {
     StartRunAt(11);
     Coins().AddPending(60);
     Win();
+    AbandonAd("MultiplyCoins");
+    EXPECT_EQ(Coins().CurrentMoneyCount(), 0);
     WatchAd("MultiplyCoins");
     AwaitRun();
     EXPECT_EQ(Coins().CurrentMoneyCount(), 600);

@@ -9,20 +9,22 @@
 /// The shipped game, worked through the pointer. An error line fails the test.
 class ScreensTest : public testing::Test {
 protected:
-    ScreensTest();
+    static constexpr int kSkinCount = 18;
+
     void TearDown() override;
 
     /// Starts the game on the store that the launch before it left, and waits on the home screen.
     void Launch(std::optional<int> level = std::nullopt);
 
-    /// Waits for a button whose name begins so to answer taps; throws if none does.
+    /// Waits for the button of that name to answer taps; throws if none does.
     Engine::SceneObject& AwaitButton(std::string_view name);
     void Tap(std::string_view name) { game->pointer.Tap(AwaitButton(name)); }
     /// Twice on one spot, that many seconds apart.
     void DoubleTap(std::string_view name, double gap);
     static bool CanTap(std::string_view name);
 
-    /// Taps an offer and sits through its ad, or leaves it early.
+    /// Taps an offer and sits through its ad, or leaves it early. Every tap is doubled, and no
+    /// second one may count.
     void WatchAd(std::string_view offer);
     void AbandonAd(std::string_view offer);
 
@@ -40,4 +42,7 @@ protected:
 
     Playtest::Playthrough::Options options;
     std::optional<Playtest::Playthrough> game;
+
+private:
+    void Await(std::string_view what, const std::function<bool()>& hasCome);
 };

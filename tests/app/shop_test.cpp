@@ -7,6 +7,7 @@
 #include "game/economy/shop_manager.h"
 #include "game/economy/skin_system.h"
 #include "game/flow/homescreen.h"
+#include "game/player/player_animator.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ protected:
     void OpenAllChests() {
         OpenChests(1, 3);
         WatchAd("MoreKeys");
+        EXPECT_EQ(KeysIn("Room/Keys"), 3);
         OpenChests(4, 6);
         WatchAd("MoreKeys");
         OpenChests(7, 9);
@@ -94,7 +96,8 @@ TEST_F(ShopTest, OnlyAnUnlockedSkinIsWornAndItIsStillWornAfterARestart) {
     EXPECT_EQ(Worn(), 3);
 
     Launch();
-    EXPECT_NE(Widget("MenuFigure").Find("hare"), nullptr);
+    EXPECT_THAT(Widget("MenuFigure/Holder").Children().front().Name(), StartsWith("hare"));
+    EXPECT_FALSE(Engine::FindComponent<Trelvane::PlayerAnimator>()->Show());
 }
 
 TEST_F(ShopTest, SwipesTurnThePagesAndEachBringsItsButton) {
@@ -117,7 +120,7 @@ TEST_F(ShopTest, EverySkinShowsInTheShowcaseAloneWhoseCameraRunsOnlyWhileTheShop
     OpenShopWith(0);
     Engine::FindComponent<ShopManager>()->UnlockAll();
     const auto& camera = *Widget("Showcase").GetComponentInChildren<Engine::Camera>();
-    for (int skin = 0; skin < 18; ++skin) {
+    for (int skin = 0; skin < kSkinCount; ++skin) {
         const std::string page = std::array{"CoinPage", "AdPage", "KeyPage"}[skin / 6];
         Tap("Show" + page);
         game->PlaySeconds(0.5);

@@ -18,4 +18,11 @@ T& OpenOverlay(const std::string& path) {
     return view;
 }
 
+/// For a moment longer, taps do not reach what lay beneath the view.
+inline void CloseOverlay(Engine::SceneObject& view) {
+    constexpr float kShieldLifetime = 1;  ///< game seconds; it lets taps through sooner
+    Engine::Destroy(view);
+    Engine::Destroy(OpenOverlay("ads/tap_shield"), kShieldLifetime);
+}
+
 }  // namespace Kits

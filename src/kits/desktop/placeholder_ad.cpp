@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/time.h"
+#include "kits/desktop/overlay.h"
 
 namespace Kits {
 
@@ -23,7 +24,7 @@ void PlaceholderAd::Update() {
 void PlaceholderAd::Close() {
     if (!Owner().IsDoomed()) {
         SetEnabled(false);
-        Engine::Destroy(Owner());
+        CloseOverlay(Owner());
         closed.Raise();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/method_call.h"
 #include "engine/scene/scenes.h"
+#include "kits/desktop/overlay.h"
 #include "kits/rating_kit.h"
 
 namespace Kits {
@@ -21,7 +22,7 @@ Engine::SceneObject* FindReceiver() {
 }  // namespace
 
 void RatingDialog::Answer(int button) {
-    Engine::Destroy(Owner());
+    CloseOverlay(Owner());
     if (Engine::SceneObject* receiver = FindReceiver()) {
         Engine::SendMessage(*receiver, RatingKit::kAnswerMethod, {std::to_string(button)});
     }
