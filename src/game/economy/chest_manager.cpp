@@ -3,7 +3,6 @@
 #include "ads/rating/rating_pop_up.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widget_group.h"
 #include "game/economy/chest_behaviour.h"
 #include "game/economy/money_system.h"
 #include "game/economy/shop_manager.h"
@@ -25,12 +24,12 @@ void ChestManager::OpenShop(std::function<void()> onClose) {
     _wonSkin = false;
     _onClose = std::move(onClose);
     TrelvaneAnalytics::OpenMenu("chest");
-    _mainGroup->SetShown(true);
+    Ui::ShowScreen(*_mainGroup, true);
     InitChests();
 }
 
 void ChestManager::CloseShop() {
-    _mainGroup->SetShown(false);
+    Ui::ShowScreen(*_mainGroup, false);
     std::function<void()> onClose = std::exchange(_onClose, nullptr);
     if (std::exchange(_wonSkin, false)) {
         _shopManager->OpenShopAt(Shop::PageType::KEY, _chestSkin, std::move(onClose));

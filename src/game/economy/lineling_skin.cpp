@@ -15,6 +15,9 @@ void LinelingSkin::SetSkin(Engine::SceneObject& model) {
     model.SetParent(&Owner(), Engine::Keep::LocalPlacement);
     model.GetTransform().SetLocalPosition(Vec3(0));
     model.GetTransform().SetLocalRotation(Math::kNoRotation);
+    for (Engine::Transform* part : model.GetComponentsInChildren<Engine::Transform>()) {
+        part->Owner().SetLayer(Owner().GetLayer());
+    }
 }
 
 }  // namespace Trelvane::Skins

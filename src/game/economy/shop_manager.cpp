@@ -4,7 +4,6 @@
 #include "core/random/shuffler.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widget_group.h"
 #include "game/economy/money_system.h"
 #include "game/economy/shop_item.h"
 #include "game/economy/skin_system.h"
@@ -58,23 +57,24 @@ void ShopManager::Init(const Skin& justUnlocked) {
 void ShopManager::OpenShop(std::function<void()> onClose, const Skin& justUnlocked) {
     _onCloseAction = std::move(onClose);
     TrelvaneAnalytics::OpenMenu("shop");
+    // Shown first, for only an active figure is given the skin.
+    Ui::ShowScreen(*_mainGroup, true);
     Init(justUnlocked);
-    _mainGroup->SetShown(true);
     Refresh();
 }
 
 void ShopManager::OpenShopAt(PageType page, const Skin& justUnlocked,
                              std::function<void()> onClose) {
     Log::Info("just unlocked {}", justUnlocked->skinId);
-    _snappingScrollRect->Snap(static_cast<int>(page));
     OpenShop(std::move(onClose), justUnlocked);
+    _snappingScrollRect->Snap(static_cast<int>(page));
 }
 
 void ShopManager::CloseShop() {
     if (const std::function<void()> onClose = std::exchange(_onCloseAction, nullptr)) {
         onClose();
     }
-    _mainGroup->SetShown(false);
+    Ui::ShowScreen(*_mainGroup, false);
 }
 
 void ShopManager::OnClickCoinBttn() {
@@ -165,6 +165,13 @@ void ShopManager::OnCreate() {
     for (const Ref<ShopItem>& cell : _shopItems) {
         cell->onClickEvent.Subscribe(
             [self = Ref(*this)](ShopItem& tapped) { self->OnClickEvent(tapped); });
+    }
+}
+
+void ShopManager::Update() {
+    // The next ad may finish loading while the shop is open.
+    if (_mainGroup->IsShown()) {
+        Refresh();
     }
 }
 

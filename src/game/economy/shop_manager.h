@@ -60,6 +60,7 @@ private:
     using SkinList = std::vector<Skin>;
 
     void OnCreate() override;
+    void Update() override;
     SkinList AllSkins() const;
     ShopItem& CellOf(const Skin& skin) const;
     void Refresh();

@@ -115,8 +115,13 @@ void Homescreen::StopShooting() {
 }
 
 void Homescreen::ClickPlay() {
-    if (_stage == Stage::Menu) {
-        _isFirstTime&& CurrentLevel() == 1 ? ShowTuto() : StartGame();
+    if (_stage != Stage::Menu) {
+        return;
+    }
+    if (_isFirstTime && CurrentLevel() == 1) {
+        ShowTuto();
+    } else {
+        StartGame();
     }
 }
 

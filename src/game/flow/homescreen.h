@@ -134,7 +134,7 @@ private:
     std::array<Ref<Engine::SceneObject>, 3> _victoryBttns;  ///< by game mode, as is the next
     std::array<Ref<Engine::SceneObject>, 3> _rewardsHolder;
     Ref<Engine::SceneObject> _tapToContinueBttn;
-    Ref<Engine::Animator> _freeAdSkinPopup;  ///< "next"
+    Ref<Engine::Animator> _freeAdSkinPopup;  ///< "next", "close"
     Ref<Engine::Animator> _tutoAnimator;     ///< "open", "close", and the switch "push"
 
     Boost::BoostSystem _boostSystem;

@@ -1,5 +1,6 @@
 // The half of `Homescreen` that leads out of the menus: the shop, the chests and the ads.
 
+#include "engine/animation/animator.h"
 #include "game/economy/chest_manager.h"
 #include "game/economy/money_system.h"
 #include "game/economy/shop_manager.h"
@@ -75,6 +76,7 @@ void Homescreen::ContinueWith(Action settleAndStart) {
 void Homescreen::FreeSkinRewardedCallback() {
     if (const Shop::Skin skin = _shopManager->GetRandomLockedAdSkin()) {
         skin->SetUnlocked(true);
+        _freeAdSkinPopup->SetTrigger("close");
         _shopManager->OpenShopAt(Shop::PageType::REWARDED, skin);
         TrelvaneAnalytics::UnlockSkin(skin->skinId);
     }

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/widget_group.h"
 
 namespace Trelvane::Ui {
 
@@ -20,6 +21,12 @@ inline void ShowOnly(std::span<const Ref<Engine::SceneObject>> choices, int inde
     for (const Ref<Engine::SceneObject>& choice : choices) {
         choice->SetActive(index-- == 0);
     }
+}
+
+/// A hidden screen is switched off too: it costs nothing, and its entrance plays at each showing.
+inline void ShowScreen(Engine::WidgetGroup& screen, bool shown) {
+    screen.SetShown(shown);
+    screen.Owner().SetActive(shown);
 }
 
 }  // namespace Trelvane::Ui

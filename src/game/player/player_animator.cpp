@@ -117,6 +117,7 @@ void PlayerAnimator::SetSkin(SceneObject& model) {
     model.SetParent(_mainSkin->Parent(), Keep::LocalPlacement);
     model.GetTransform().SetLocalPosition(_mainSkin->GetTransform().LocalPosition());
     model.GetTransform().SetLocalRotation(_mainSkin->GetTransform().LocalRotation());
+    model.SetActive(_mainSkin->IsActive());
     DestroyNow(*_mainSkin);
     _mainSkin = model;
     _mainAnimator = animator;

@@ -69,6 +69,25 @@ TEST_F(RendererTest, ABoxShowsExactlyItsTopAndSideColoursMirroredOrNot) {
     }
 }
 
+TEST_F(RendererTest, ASlicedBoxGrowsWithItsScaleButItsCornersDoNot) {
+    Spawn(R"(
+        scale: [8, 4, 1]
+        MeshRenderer: {sliced: true, mesh: {shape: Quad, size: [1, 1, 0], cornerRadius: 0.45}, material: {color: "#FF0000"}})");
+    EXPECT_THAT(SeenAt({3.5F, 1.8F, 0}), Shows(kRed));
+    EXPECT_THAT(SeenAt({4.2F, 0, 0}), Shows(kBlack));
+    EXPECT_THAT(SeenAt({0, 2.2F, 0}), Shows(kBlack));
+}
+
+TEST_F(RendererTest, ACoatColoursOnlyMeshesWithoutAMaterial) {
+    Spawn(R"(
+        Coat: {material: {color: "#FF0000"}}
+        children:
+          Bare: {position: [-2, 0, 0], MeshRenderer: {mesh: {shape: Disc}}}
+          Dressed: {position: [2, 0, 0], MeshRenderer: {mesh: {shape: Disc}, material: {color: "#00FF00"}}})");
+    EXPECT_THAT(SeenAt({-2, 0, 0}), Shows(kRed));
+    EXPECT_THAT(SeenAt({2, 0, 0}), Shows(*Color::FromHex("#00FF00")));
+}
+
 TEST_F(RendererTest, AnOutlineRunsRoundTheWholeFigureAndNotBetweenItsParts) {
     Spawn(R"(
         Outline: {color: "#00FF00", width: 0.3}

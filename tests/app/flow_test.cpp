@@ -1,0 +1,160 @@
+#include "app/screens_test.h"
+#include "engine/scene/scenes.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/economy/money_system.h"
+#include "game/flow/homescreen.h"
+#include "game/player/player.h"
+#include "playtest/bot.h"
+
+namespace {
+
+using Trelvane::Ui::Homescreen;
+using FlowTest = ScreensTest;
+
+Trelvane::Money::MoneySystem& Coins() {
+    return *Engine::FindComponent<Trelvane::Money::MoneySystem>();
+}
+
+}  // namespace
+
+TEST_F(FlowTest, TheTutorialComesBeforeANewPlayersFirstRunAndNoTapOnItDashes) {
+    Launch();
+    EXPECT_EQ(TextOf("Home/Level"), "1 / 5");
+    DoubleTap("Play", 0.2);
+    game->PlaySeconds(1);
+    EXPECT_FALSE(game->Flow().IsInRun());
+
+    const Vec2 button = PointerDriver::CenterOf(AwaitButton("CloseTutorial"));
+    game->pointer.Drag(button + Vec2(100, 0), button - Vec2(100, 0));
+    AwaitRun();
+    EXPECT_EQ(game->Player().DashCount(), 0);
+    EXPECT_THAT(Playtest::TappableButtons(), testing::IsEmpty());
+}
+
+TEST_F(FlowTest, TheEndScreenCountsTheKeysOnTheWayToTheBoss) {
+    const struct {
+        int level;
+        bool wins;
+        int keys;
+        const char* offer;
+    } cases[] = {{6, true, 0, "MultiplyCoins"}, {7, true, 1, "GetKeys"}, {9, true, 3, "GetKeys"},
+                 {10, true, 3, "OpenChests"},   {7, false, 0, "Skip"},   {9, false, 2, "Skip"}};
+    for (const auto& [level, wins, keys, offer] : cases) {
+        SCOPED_TRACE(level);
+        StartRunAt(level);
+        wins ? Win() : Die();
+        AwaitButton(offer);
+        game->PlaySeconds(1);
+        EXPECT_EQ(KeysIn("EarnedKeys"), keys);
+        EXPECT_EQ(TextOf("Level1/Number"), "6");
+        EXPECT_EQ(CanTap("Continue"), wins && level != 10);
+        EXPECT_EQ(Widget("BossPreview/Poster").IsActiveInHierarchy(), wins && level == 9);
+        EXPECT_EQ(Homescreen::CurrentLevel(), wins ? level + 1 : level);
+    }
+}
+
+TEST_F(FlowTest, ADoubleTapContinuesOnceAndTheWinningsOutliveARestart) {
+    for (const double gap : {0.0, 0.1, 0.3}) {
+        options.store = nullptr;
+        StartRunAt(1);
+        Win();
+        EXPECT_EQ(TextOf("GoldReward/Amount"), "30");
+        DoubleTap("Continue", gap);
+        AwaitRun();
+        EXPECT_EQ(TextOf("ThisLevel/Number"), "2");
+        EXPECT_EQ(game->Player().DashCount(), 0);
+
+        Launch();
+        EXPECT_EQ(TextOf("Purse/Amount"), "300");
+        EXPECT_EQ(TextOf("Home/Level"), "2 / 5");
+    }
+}
+
+TEST_F(FlowTest, ADeathIsBackInPlayWithinTwoSecondsAndOneTapWithoutItsCoins) {
+    StartRunAt(6);
+    Coins().AddPending(60);
+    const double death = game->Seconds();
+    Die();
+    Tap("Retry");
+    AwaitRun();
+    EXPECT_LT(game->Seconds() - death, 2);
+    EXPECT_EQ(Coins().PendingMoneyCount() + Coins().CurrentMoneyCount(), 0);
+    EXPECT_EQ(Homescreen::CurrentLevel(), 6);
+}
+
+TEST_F(FlowTest, AnOfferGivesItsRewardOnlyForAnAdWatchedToItsEnd) {
+    StartRunAt(6);
+    Coins().AddPending(60);
+    Die();
+    AbandonAd("Skip");
+    EXPECT_EQ(Homescreen::CurrentLevel(), 6);
+    WatchAd("Skip");
+    AwaitRun();
+    EXPECT_EQ(Homescreen::CurrentLevel(), 7);
+    EXPECT_EQ(Coins().PendingMoneyCount(), 60);
+
+    StartRunAt(11);
+    Coins().AddPending(60);
+    Win();
+    WatchAd("MultiplyCoins");
+    AwaitRun();
+    EXPECT_EQ(Coins().CurrentMoneyCount(), 600);
+}
+
+TEST_F(FlowTest, TheShopButtonBetweenRunsNeverAimsAndIsGoneAtTheFirstPress) {
+    StartRunAt(2);
+    Die();
+    Tap("Retry");
+    const Vec2 button = PointerDriver::CenterOf(AwaitButton("OpenShop"));
+    game->pointer.Drag(button, button + Vec2(200, 200));
+    EXPECT_EQ(game->Player().DashCount(), 0);
+    EXPECT_TRUE(game->Player().IsInputEnabled());
+
+    Tap("OpenShop");
+    Tap("CloseShop");
+    AwaitRun();
+    game->pointer.Tap(Vec2(Engine::Screen::Size()) / 2.0F);
+    EXPECT_THAT(Playtest::TappableButtons(), testing::IsEmpty());
+}
+
+TEST_F(FlowTest, ButtonsLieApartOnTheScreenAndAboveTheBannerInAnyWindow) {
+    constexpr float kBannerHeight = 60;  ///< reference units
+    const auto checkScreenWith = [&](std::string_view name) {
+        SCOPED_TRACE(name);
+        AwaitButton(name);
+        game->PlaySeconds(1);
+        std::vector<Rect> others;
+        for (const Engine::SceneObject* button : Playtest::TappableButtons()) {
+            const Rect bounds = Engine::Canvas::FrameOf(*button).Bounds();
+            const Vec2 lowest(0, kBannerHeight * Engine::Screen::PixelsPerUnit());
+            EXPECT_EQ(glm::max(bounds.min, lowest), bounds.min) << button->Name();
+            EXPECT_EQ(glm::min(bounds.max, Vec2(Engine::Screen::Size())), bounds.max)
+                << button->Name();
+            for (const Rect& other : others) {
+                const Vec2 shared =
+                    glm::min(bounds.max, other.max) - glm::max(bounds.min, other.min);
+                EXPECT_LT(std::min(shared.x, shared.y), 1) << button->Name();
+            }
+            others.push_back(bounds);
+        }
+    };
+    for (const PixelSize size : {PixelSize(360, 640), {540, 1200}, {1280, 720}}) {
+        Launch(4);
+        Engine::Screen::SetSize(size);
+        checkScreenWith("Play");
+        Tap("OpenShop");
+        checkScreenWith("CloseShop");
+        Tap("CloseShop");
+        Tap("Play");
+        Die();
+        checkScreenWith("Retry");
+        Tap("Retry");
+        AwaitRun();
+        Win();
+        checkScreenWith("Continue");
+        WatchAd("GetKeys");
+        checkScreenWith("Chest1");
+    }
+}
