@@ -116,7 +116,8 @@ TEST_F(Introspecting, FindsClassesByWhatTheyDeriveFrom) {
     EXPECT_TRUE(TypesGetter::IsSubclassOfRawGeneric(TypeOf<Wallet>(), typeid(Holder<int>)));
     EXPECT_FALSE(TypesGetter::IsSubclassOfRawGeneric(TypeOf<Purse>(), typeid(Holder<int>)));
 
-    EXPECT_EQ(TypesGetter::GetSimpleName(typeid(std::vector<Ref<Wallet::Pocket>>)), "List<Pocket>");
+    EXPECT_EQ(TypesGetter::GetSimpleName(typeid(std::vector<::Ref<Wallet::Pocket>>)),
+              "List<Pocket>");
     EXPECT_FALSE(Introspection::IsList(&TypeOf<std::array<int, 2>>()));
 }
 

@@ -175,7 +175,7 @@ TEST_F(StaffConsole, TheInspectorSurvivesTheEndOfItsObject) {
 TEST_F(StaffConsole, ResetDataReloadsTheSceneAndErasesNothing) {
     Install(InstallMode::Development);
     DataSave::Set("coins", 7);
-    const Ref<Cart> old = FindComponent<Cart>();
+    const ::Ref<Cart> old = FindComponent<Cart>();
     Kit().Open();
     Press("Reset Data");
     PlayFrames();

@@ -15,9 +15,10 @@ void LogButton::Update() {
     const CapturedLog& logs = State<ConsoleKit>().Logs();
     const int warnings = logs.Count(Log::Level::Warning);
     const int errors = logs.Count(Log::Level::Error);
-    _label->text = warnings + errors == 0
-                       ? "LOG"
-                       : fmt::format("<color=#FFC233>{} <color=#FF5A5F>{}", warnings, errors);
+    _label->text =
+        warnings + errors == 0
+            ? "LOG"
+            : fmt::format("<color=#FFC233>{}</color> / <color=#FF5A5F>{}", warnings, errors);
 }
 
 void LogButton::OnPointerClick(const PointerInfo& /*pointer*/) {

@@ -11,13 +11,11 @@ namespace {
 using namespace Engine;
 
 bool Matches(const SceneObject& object, const std::string& query) {
-    const auto contains = [&](const std::string& name) {
-        return Strings::ToLower(name).find(query) != std::string::npos;
+    const auto isOfClass = [&](const Component& component) {
+        return Strings::ToLower(Reflection::NameOf(typeid(component))).starts_with(query);
     };
-    return contains(object.Name()) ||
-           std::ranges::any_of(object.Components(), [&](const Component& component) {
-               return contains(Reflection::NameOf(typeid(component)));
-           });
+    return Strings::ToLower(object.Name()).find(query) != std::string::npos ||
+           std::ranges::any_of(object.Components(), isOfClass);
 }
 
 std::vector<SceneObject*> Search(const std::string& query) {
@@ -44,7 +42,8 @@ std::string PathTo(const SceneObject* object) {
 
 std::string LabelOf(const SceneObject& object) {
     return fmt::format("<alpha=#88>{}<alpha=#FF>{}<alpha=#88>{}", PathTo(object.Parent()),
-                       object.Name(), object.IsActiveInHierarchy() ? "" : "  (inactive)");
+                       object.Name().empty() ? "(unnamed)" : object.Name(),
+                       object.IsActiveInHierarchy() ? "" : "  (inactive)");
 }
 
 }  // namespace

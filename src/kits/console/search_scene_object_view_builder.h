@@ -4,8 +4,8 @@
 
 namespace Kits {
 
-/// Lists the objects of the loaded scenes, active or not, whose name or one of whose components'
-/// classes contains what is typed. With nothing typed it lists the roots.
+/// Lists the objects of the loaded scenes, active or not, whose name contains what is typed, or
+/// that have a component whose class's name begins with it. With nothing typed it lists the roots.
 class SearchSceneObjectViewBuilder : public ViewBuilder {
 public:
     static constexpr std::size_t kMostResults = 60;

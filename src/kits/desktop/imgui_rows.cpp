@@ -67,7 +67,8 @@ void Inscribe(const TextLayout& layout, float inset) {
 
 void DrawText(const std::string& text, float width, float leastHeight) {
     const TextLayout layout = LayOut(text, width);
-    ImGui::Dummy({width, std::max(layout.extent.y, leastHeight)});
+    ImGui::Dummy(
+        {width, std::max(layout.extent.y + ImGui::GetStyle().FramePadding.y, leastHeight)});
     Inscribe(layout, 0);
 }
 
