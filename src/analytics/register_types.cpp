@@ -6,6 +6,7 @@
 #include "analytics/center/facebook_analytics.h"
 #include "analytics/center/game_analytics_provider.h"
 #include "analytics/experiments/ab_testing.h"
+#include "analytics/experiments/location_commands.h"
 #include "analytics/experiments/location_manager.h"
 #include "analytics/velometry/google_velometry.h"
 #include "analytics/velometry/google_velometry_config.h"
@@ -23,7 +24,7 @@ void RegisterTypes() {
              GameAnalyticsConfig, GoogleVelometryConfig, TenjinAnalyticsConfig,
              WebGLAnalyticsConfig>();
     Register<AdjustProvider, FacebookAnalytics, GameAnalyticsProvider, GoogleVelometry>();
-    Register<ABTesting, LocationManager>();
+    Register<ABTesting, LocationManager, LocationChangerFakeConsoleCommand>();
 }
 
 }  // namespace Analytics

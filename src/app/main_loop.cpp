@@ -10,6 +10,7 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
+#include "kits/console/console_kit.h"
 #include "platform/window.h"
 
 namespace App {
@@ -43,6 +44,7 @@ void MainLoop::Run() {
 void MainLoop::Draw() {
     _overlay.Clear();
     Engine::Canvas::PaintAll(_overlay);
+    State<Kits::ConsoleKit>().Paint(_overlay);
     _renderer.DrawFrame(_overlay);
 }
 
@@ -56,6 +58,8 @@ void MainLoop::Handle(const Platform::WindowEvent& event) {
         _isPictureStale = true;
     } else if (std::holds_alternative<Platform::CloseEvent>(event)) {
         _isClosing = true;
+    } else {
+        State<Kits::ConsoleKit>().Handle(event);
     }
 }
 

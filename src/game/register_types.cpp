@@ -43,6 +43,7 @@
 #include "game/flow/wheel_rotator.h"
 #include "game/map/area_zone.h"
 #include "game/map/bumper.h"
+#include "game/map/deck_creator.h"
 #include "game/map/deflect_behaviour.h"
 #include "game/map/destructible.h"
 #include "game/map/destructible_group.h"
@@ -82,7 +83,7 @@ void RegisterTypes() {
 
     Register<Map::MapGenerator, Map::Chunk, Map::Decks::ChunkDeck, Map::Levels::Level,
              Map::Environment::EnvironmentItem>();
-    Register<Bumper, AreaZone, DeflectBehaviour>();
+    Register<Bumper, AreaZone, DeflectBehaviour, Map::Decks::DeckCreator>();
     Register<Destructible::Destructible, Destructible::Crate, Destructible::TutoDirection,
              Destructible::DestructibleGroup>();
 

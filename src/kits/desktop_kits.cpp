@@ -3,6 +3,7 @@
 #include "base/reflection/register.h"
 #include "engine/runtime.h"
 #include "kits/desktop/desktop_attribution.h"
+#include "kits/desktop/desktop_console.h"
 #include "kits/desktop/desktop_game_analytics.h"
 #include "kits/desktop/desktop_geolocation.h"
 #include "kits/desktop/desktop_mediation.h"
@@ -16,6 +17,7 @@ namespace Kits {
 void ProvideDesktopKits() {
     Engine::Runtime& runtime = Engine::Runtime::Current();
     runtime.Provide<AttributionKit>(std::make_shared<DesktopAttribution>());
+    runtime.Provide<ConsoleKit>(std::make_shared<DesktopConsole>());
     runtime.Provide<GameAnalyticsKit>(std::make_shared<DesktopGameAnalytics>());
     runtime.Provide<SocialKit>(std::make_shared<DesktopSocial>());
     runtime.Provide<GeolocationKit>(std::make_shared<DesktopGeolocation>());

@@ -136,7 +136,9 @@ TEST_F(LocationTest, ASilentOrUnsetServiceMeansYesForThisLaunchAlone) {
     EXPECT_EQ(Decide(), "yes");
     EXPECT_EQ(Engine::Time::FrameCount(), 0);
 
-    LocationChangerFakeConsoleCommand{.SetInSelectedCountry = false}.Execute();
+    LocationChangerFakeConsoleCommand set;
+    set.SetInSelectedCountry = false;
+    set.Execute();
     clock->Advance(1000 * 3600);
     EXPECT_EQ(Decide(), "no, cached");
 }

@@ -2,30 +2,32 @@
 
 #include "analytics/experiments/location_manager.h"
 #include "core/storage/data_cache.h"
+#include "kits/console/console_command.h"
 
 namespace Pelkor::Services::ExternalServices::Analytics {
 
 /// For the staff console: forgets the cached answer, so that the next `LocationManager` detects.
-struct LocationChangerConsoleCommand {
+struct LocationChangerConsoleCommand final : Kits::ConsoleCommand {
     static constexpr const char* kPath = "Location/Reset";
 
-    void Execute() const {
+    void Execute() override {
         DevTools::Cache::DataCache::RemoveOne(LocationManager::LocationMatchesKey);
     }
 };
 
 /// For the staff console: fixes the answer of every later `LocationManager`, until it is reset.
-struct LocationChangerFakeConsoleCommand {
+struct LocationChangerFakeConsoleCommand final : Kits::ConsoleCommand {
     static constexpr const char* kPath = "Location/Set";
 
-    void Execute() const {
+    void Execute() override {
         DevTools::Cache::DataCache::CacheValue(LocationManager::LocationMatchesKey,
                                                SetInSelectedCountry);
     }
 
     bool SetInSelectedCountry = true;
 
-    BOOST_DESCRIBE_CLASS(LocationChangerFakeConsoleCommand, (), (SetInSelectedCountry), (), ())
+    BOOST_DESCRIBE_CLASS(LocationChangerFakeConsoleCommand, (ConsoleCommand),
+                         (SetInSelectedCountry), (), ())
 };
 
 }  // namespace Pelkor::Services::ExternalServices::Analytics

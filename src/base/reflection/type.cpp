@@ -36,6 +36,14 @@ bool ClassType::Is(const std::type_info& type) const {
            std::ranges::any_of(bases, [&](const ClassType* base) { return base->Is(type); });
 }
 
+std::vector<const ClassType*> ClassType::Chain() const {
+    std::vector<const ClassType*> chain{this};
+    for (const ClassType* base : bases) {
+        std::ranges::copy(base->Chain(), std::back_inserter(chain));
+    }
+    return chain;
+}
+
 void ClassType::Remap(void* value, const Remapper& remap) const {
     for (const Field& field : fields) {
         field.type().Remap(field.address(value), remap);

@@ -150,6 +150,9 @@ public:
     /// Whether this is the given class or derives from it.
     bool Is(const std::type_info& type) const;
 
+    /// This class, then each of its bases with theirs, depth first.
+    std::vector<const ClassType*> Chain() const;
+
     void Remap(void* value, const Remapper& remap) const override;
 
     /// Calls the instance's `OnFieldsChanged`, when it has one.

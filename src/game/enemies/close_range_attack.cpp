@@ -1,5 +1,6 @@
 #include "game/enemies/close_range_attack.h"
 
+#include "base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
@@ -31,7 +32,7 @@ void CloseRangeAttack::Clear() {
     }
 }
 
-void CloseRangeAttack::OnCreate() {
+void CloseRangeAttack::SetUpImage() {
     if (_closeAttackRangeImg) {
         _closeAttackRangeImg->SetEnabled(_hasCloseRangeAttack);
         ShowCone(*_closeAttackRangeImg, _targetAngle, _rangeAngle);
@@ -42,6 +43,18 @@ void CloseRangeAttack::Start() {
     if (_move) {
         StartRoutine(SweepRoutine());
     }
+}
+
+void CloseRangeAttack::DrawDesignLines(Engine::DesignLines& lines) {
+    if (!_hasCloseRangeAttack) {
+        return;
+    }
+    lines.AddRay(Position(), _targetAngle - _rangeAngle, _closeAttackRangeLength);
+    lines.AddRay(Position(), _targetAngle + _rangeAngle, _closeAttackRangeLength);
+    if (!_closeAttackRangeImg && !std::exchange(_hasReportedNoImage, true)) {
+        Log::Warning("no Image");
+    }
+    SetUpImage();
 }
 
 Routine CloseRangeAttack::SweepRoutine() {

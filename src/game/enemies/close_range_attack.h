@@ -3,13 +3,14 @@
 #include <array>
 
 #include "base/maths/color.h"
+#include "engine/render/design_lines.h"
 #include "engine/scene/component.h"
 #include "game/declarations.h"
 
 namespace Trelvane {
 
 /// A stand-alone attack zone that draws itself on a radial image, and may sweep.
-class CloseRangeAttack final : public Engine::Component {
+class CloseRangeAttack final : public Engine::Component, public Engine::DesignAid {
 public:
     Vec3 Direction() const;
     bool IsInRange(Vec3 point) const { return IsInReach(point) && IsInZone(point); }
@@ -22,8 +23,10 @@ public:
     void Clear();
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { SetUpImage(); }
     void Start() override;
+    void DrawDesignLines(Engine::DesignLines& lines) override;
+    void SetUpImage();
     Routine SweepRoutine();
     bool IsInReach(Vec3 point) const;
     bool IsInZone(Vec3 point) const;
@@ -39,6 +42,7 @@ private:
     float _rotateSpeed = 0;  ///< swings a game second
 
     bool _enteredRange = false;
+    bool _hasReportedNoImage = false;
 
     BOOST_DESCRIBE_CLASS(CloseRangeAttack, (Component), (SetImmunity), (),
                          (_attackZoneColors, _hasCloseRangeAttack, _targetAngle, _rangeAngle,

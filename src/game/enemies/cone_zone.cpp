@@ -38,4 +38,10 @@ void ConeZone::Update() {
                                     Math::RotationAboutZ(_rotationDelta * seconds * _swing.dir));
 }
 
+void ConeZone::DrawDesignLines(Engine::DesignLines& lines) {
+    for (const float turn : {-RangeAngle(), 0.0F, RangeAngle()}) {
+        lines.AddRay(Position(), CurrentAngle() + turn, _meleeAttackRangeLength);
+    }
+}
+
 }  // namespace Trelvane

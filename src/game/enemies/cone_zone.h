@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/render/design_lines.h"
 #include "engine/scene/component.h"
 #include "game/enemies/swing.h"
 
 namespace Trelvane {
 
 /// A cone about its object's up axis, which may sweep back and forth.
-class ConeZone : public Engine::Component {
+class ConeZone : public Engine::Component, public Engine::DesignAid {
 public:
     Vec3 Direction() const;
     /// Degrees from the right axis.
@@ -26,6 +27,7 @@ public:
 
 private:
     void Update() override;
+    void DrawDesignLines(Engine::DesignLines& lines) override;
 
     float _meleeAttackRangeLength = 0;  ///< world units
     bool _rotate = false;

@@ -268,4 +268,8 @@ Routine Enemy::DeathRoutine(Vec3 end, std::optional<Vec3> wallNormal) {
     }
 }
 
+void Enemy::DrawDesignLines(DesignLines& lines) {
+    lines.Add(Position(), Position() - Math::kUp * _shootingRange, DesignLines::kRange);
+}
+
 }  // namespace Trelvane::BadGuys

@@ -5,13 +5,14 @@
 
 #include "base/maths/curve.h"
 #include "engine/physics/physics.h"
+#include "engine/render/design_lines.h"
 #include "game/declarations.h"
 
 namespace Trelvane::BadGuys {
 
 /// Every enemy, bosses included: watches the player, turns to aim, strikes with its melee attacks,
 /// and is flung away when its hit points run out. Its shooting routine decides when it fires.
-class Enemy final : public Engine::Component {
+class Enemy final : public Engine::Component, public Engine::DesignAid {
 public:
     enum class LookBehaviour { RANDOM, MELEE, FIXED };
     BOOST_DESCRIBE_NESTED_ENUM(LookBehaviour, RANDOM, MELEE, FIXED)
@@ -73,6 +74,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override { Clear(); }
     void Update() override;
+    void DrawDesignLines(Engine::DesignLines& lines) override;
 
     void TakeInitialFacing();
     void Sense();

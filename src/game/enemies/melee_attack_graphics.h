@@ -3,14 +3,16 @@
 #include <array>
 
 #include "base/maths/color.h"
+#include "engine/render/design_lines.h"
 #include "engine/scene/component.h"
 #include "game/declarations.h"
 
 namespace Trelvane {
 
 /// Shows a shield's cone as a quarter of a radial image, whose parent must not be turned.
-class MeleeAttackGraphicRange final : public Engine::Component {
+class MeleeAttackGraphicRange final : public Engine::Component, public Engine::DesignAid {
     void Update() override;
+    void DrawDesignLines(Engine::DesignLines& /*lines*/) override { Update(); }
 
     Ref<Shield> _meleeAttack;
     Ref<Engine::Image> _closeAttackRangeImg;

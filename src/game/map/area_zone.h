@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "base/maths/random.h"
+#include "engine/render/design_lines.h"
 #include "engine/scene/transform.h"
 
 namespace Trelvane {
 
 /// The rectangle between its own position and an opposite corner.
-class AreaZone final : public Engine::Component {
+class AreaZone final : public Engine::Component, public Engine::DesignAid {
 public:
     float Minx() const { return std::min(Position().x, _endPoint->Position().x); }
     float Maxx() const { return std::max(Position().x, _endPoint->Position().x); }
@@ -25,6 +26,12 @@ public:
     }
 
 private:
+    void DrawDesignLines(Engine::DesignLines& lines) override {
+        if (_endPoint) {
+            lines.AddBox({BottomLeft(), TopRight()});
+        }
+    }
+
     Ref<Engine::Transform> _endPoint;
 
     BOOST_DESCRIBE_CLASS(AreaZone, (Component), (), (), (_endPoint))
