@@ -33,10 +33,13 @@ AnalyticsProviderConfig::Configurations AnalyticsProviderConfig::GetTypesOfAnaly
     std::ranges::copy(Engine::Assets::Loaded<AnalyticsConfigTemplate>(), std::back_inserter(known));
     std::erase(known, nullptr);
 
+    const auto typeOf = [](const auto& held) {
+        const AnalyticsConfigTemplate& configuration = *held;
+        return std::type_index(typeid(configuration));
+    };
     Configurations chosen;
     for (auto& blank : Reflection::Types().CreateEach<AnalyticsConfigTemplate>()) {
-        const auto match = std::ranges::find_if(
-            known, [&](auto& each) { return typeid(*each) == typeid(*blank); });
+        const auto match = std::ranges::find(known, typeOf(blank), typeOf);
         chosen.push_back(match != known.end() ? *match : std::move(blank));
     }
     std::ranges::stable_sort(chosen, {}, &AnalyticsConfigTemplate::Name);

@@ -77,7 +77,7 @@ void LocationManager::DetectByIP() {
 }
 
 Promise<bool> LocationManager::IsMatchingIP() {
-    const Promise<bool> verdict;
+    Promise<bool> verdict;
     DevTools::Sequence::Run([verdict] { verdict.Reject("Timeout"); }, maxNetworkTimeout);
     Query(verdict);
     return verdict;

@@ -23,7 +23,7 @@ Task<HttpResponse> HttpClientManager::PostAsync(const std::string& endpoint, Con
     if (!IsAbsolute(endpoint)) {
         return Task<HttpResponse>::Rejected("The address is not an absolute http or https one");
     }
-    const Promise<HttpResponse> response;
+    Promise<HttpResponse> response;
     _queue.push_back(
         {CreatePostMessage(endpoint, std::move(headers), std::move(content)), response});
     FlushRequestsQueue();

@@ -50,7 +50,7 @@ struct Description<T> : Typed<T, ValueType> {
     bool Set(void* address, const Value& value) const override {
         std::optional<T> converted = FromValue<T>(value);
         if (converted) {
-            this->Cast(address) = *std::move(converted);
+            this->Cast(address) = std::move(*converted);
         }
         return converted.has_value();
     }

@@ -27,7 +27,7 @@ concept FitsValue = std::is_arithmetic_v<T> || DescribedEnum<T> || std::same_as<
     kIsInstanceOf<T, Ref> || boost::mp11::mp_contains<Value, T>::value;
 
 template <FitsValue T>
-constexpr ValueType::Shape ShapeOf() {
+constexpr ValueType::Shape ShapeOf() {  // NOLINT(*-cognitive-complexity): it is a table
     using enum ValueType::Shape;
     return std::same_as<T, bool>          ? Boolean
            : std::integral<T>             ? Integer

@@ -69,7 +69,7 @@ void ApplicationController::CacheApp(const Json& json, bool selected, bool save)
 
 Promise<Record> ApplicationController::UpdateApplication(
     const Json& data, const std::optional<DevTools::Request::FormFile>& file) {
-    const Record application = GetSelectedApplication();
+    Record application = GetSelectedApplication();
     if (!application) {
         return Promise<Record>::Rejected("No application is selected");
     }

@@ -20,7 +20,7 @@ FbWraper::FbWraper() {
 }
 
 Promise<Json> FbWraper::LogIn() {
-    const Promise<Json> login = _logInPromise = {};
+    Promise<Json> login = _logInPromise = {};
     State<SocialKit>().LogInWithReadPermissions(
         {"public_profile", "email", "user_friends", "user_birthday", "user_location",
          "user_gender"},

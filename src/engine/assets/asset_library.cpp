@@ -134,8 +134,7 @@ std::shared_ptr<Asset> AssetLibrary::Read(const std::string& path, const std::ty
 
 std::shared_ptr<Asset> AssetLibrary::Import(const std::string& path, const std::type_info& wanted) {
     for (const Reflection::ClassType* type : Reflection::Types().CreatableAs(wanted)) {
-        const auto asset =
-            std::dynamic_pointer_cast<Asset>(std::shared_ptr<Object>(type->create()));
+        auto asset = std::dynamic_pointer_cast<Asset>(std::shared_ptr<Object>(type->create()));
         for (const std::string_view extension : asset->ImportedExtensions()) {
             const std::string file = path + std::string(extension);
             if (const AssetSource* source = SourceOf(file)) {

@@ -15,6 +15,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, std::vector<RoutineHandle
 
 void RoutineScheduler::ResumeDue() {
     // By index, since a routine may start others; those have had their step for this frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
         _runs[i]->Advance();
     }

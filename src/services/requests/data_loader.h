@@ -51,10 +51,9 @@ public:
         if (entry && entry->IsValid()) {
             return Promise<List<T>>::Attempt([&] { return RecordsOf<T>(*entry); });
         }
-        const Promise<List<T>> fetch =
-            GetInternetArray(query, isList).Then([query](const Json& array) {
-                return Merge(JSONExtensions::ConvertIntoList<T>(array).value_or(List<T>()), query);
-            });
+        Promise<List<T>> fetch = GetInternetArray(query, isList).Then([query](const Json& array) {
+            return Merge(JSONExtensions::ConvertIntoList<T>(array).value_or(List<T>()), query);
+        });
         const Json packaged = entry ? Json() : FindPackaged(query).AsArray();
         if (!entry && packaged.IsNull()) {
             return fetch;
@@ -96,7 +95,7 @@ public:
             }
             return records;
         };
-        const Promise<Map> fetch = GetInternetObject(query).Then(convertAndKeep);
+        Promise<Map> fetch = GetInternetObject(query).Then(convertAndKeep);
         const Json packaged = FindPackaged(query).AsObject();
         if (packaged.IsNull()) {
             return fetch;

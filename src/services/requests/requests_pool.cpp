@@ -17,7 +17,7 @@ constexpr ERROR_STATUS kFinalRefusals[] = {ERROR_STATUS::ALREADY_OPERATED, ERROR
                                            ERROR_STATUS::NOT_LOGGED_IN};
 
 Json CopyWithoutToken(const Json& parameters) {
-    const Json copy = Json::Parse(parameters.ToString());
+    Json copy = Json::Parse(parameters.ToString());
     copy.Remove("token");
     return copy;
 }

@@ -50,7 +50,7 @@ Promise<LoginResponse> SDK::Init(bool autoCreateAccount, bool isAdmin, bool isSD
         return autoCreateAccount ? *start.initPromise : Valid();
     }
     // It stands before the flush begins, since the flush's own requests come through here.
-    const Promise<LoginResponse> started;
+    Promise<LoginResponse> started;
     start = {started, false};
     started.Catch([](const std::exception_ptr& error) {
         VantleLog::Log(Log::MessageOf(error));
