@@ -19,3 +19,9 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+// The software graphics driver is not built for the thread checker, which then takes the locks
+// that its own threads share for races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so";
+}
