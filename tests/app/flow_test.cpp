@@ -3,8 +3,10 @@
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/economy/money_system.h"
+#include "game/enemies/enemy.h"
 #include "game/flow/homescreen.h"
 #include "game/player/player.h"
+#include "game/weapons/shooting_routine.h"
 #include "playtest/bot.h"
 
 namespace {
@@ -14,6 +16,19 @@ using FlowTest = ScreensTest;
 
 Trelvane::Money::MoneySystem& Coins() {
     return *Engine::FindComponent<Trelvane::Money::MoneySystem>();
+}
+
+/// How many of the level's armed enemies are shooting, and how many there are.
+std::pair<int, int> ShootingEnemies() {
+    std::pair<int, int> counts;
+    for (const Ref<Trelvane::BadGuys::Enemy>& enemy : Trelvane::BadGuys::Enemy::AllEnemy()) {
+        if (const auto* routine =
+                enemy->Owner().GetComponent<Trelvane::BadGuys::ShootingRoutine>()) {
+            counts.first += routine->shooting ? 1 : 0;
+            ++counts.second;
+        }
+    }
+    return counts;
 }
 
 }  // namespace
@@ -102,6 +117,30 @@ TEST_F(FlowTest, AnOfferGivesItsRewardOnlyForAnAdWatchedToItsEnd) {
     WatchAd("MultiplyCoins");
     AwaitRun();
     EXPECT_EQ(Coins().CurrentMoneyCount(), 600);
+}
+
+TEST_F(FlowTest, OnlyTheLaunchsFirstRunWakesItsEnemiesBeforeTheFirstPress) {
+    StartRunAt(2);
+    const auto [awake, armed] = ShootingEnemies();
+    ASSERT_GT(armed, 0);
+    EXPECT_EQ(awake, armed);
+
+    for (const bool wins : {false, true}) {
+        wins ? Win() : Die();
+        Tap(wins ? "Continue" : "Retry");
+        AwaitRun();
+        game->PlaySeconds(1);
+        EXPECT_EQ(ShootingEnemies().first, 0);
+        Tap("OpenShop");
+        Tap("CloseShop");
+        AwaitRun();
+        EXPECT_EQ(ShootingEnemies().first, 0);
+
+        const Vec2 middle = Vec2(Engine::Screen::Size()) / 2.0F;
+        game->pointer.Tap(middle);
+        EXPECT_EQ(ShootingEnemies().first, ShootingEnemies().second);
+        EXPECT_GT(ShootingEnemies().second, 0);
+    }
 }
 
 TEST_F(FlowTest, TheShopButtonBetweenRunsNeverAimsAndIsGoneAtTheFirstPress) {
