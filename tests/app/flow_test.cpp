@@ -143,6 +143,24 @@ TEST_F(FlowTest, OnlyTheLaunchsFirstRunWakesItsEnemiesBeforeTheFirstPress) {
     }
 }
 
+TEST_F(FlowTest, ABannerHeraldsEachBossAndEachGoldRushButTheFirst) {
+    const struct {
+        int level;
+        const char* banner;
+    } cases[] = {{1, nullptr}, {2, nullptr}, {5, "BossBanner"}, {6, "GoldBanner"}};
+    for (const auto& [level, banner] : cases) {
+        SCOPED_TRACE(level);
+        StartRunAt(level);
+        game->PlaySeconds(0.3);
+        for (const char* each : {"BossBanner", "GoldBanner"}) {
+            const bool sweeping = Widget(std::string(each) + "/Ribbon").IsActive();
+            EXPECT_EQ(sweeping, banner != nullptr && std::string_view(each) == banner) << each;
+        }
+        const Engine::SceneObject& name = Widget("BossBanner/Name");
+        EXPECT_TRUE(!name.IsActive() || !TextOf("BossBanner/Name").empty());
+    }
+}
+
 TEST_F(FlowTest, TheShopButtonBetweenRunsNeverAimsAndIsGoneAtTheFirstPress) {
     StartRunAt(2);
     Die();

@@ -3,8 +3,10 @@
 #include "base/context.h"
 #include "base/log.h"
 #include "base/maths/random.h"
+#include "base/reflection/type_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "game/camera/camera_cinematic.h"
@@ -12,6 +14,7 @@
 #include "game/economy/money_system.h"
 #include "game/economy/shop_manager.h"
 #include "game/economy/skin_system.h"
+#include "game/enemies/boss_level.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/game_ads.h"
 #include "game/flow/in_game_hud.h"
@@ -34,6 +37,18 @@ constexpr int kFirstWinCoins = 30;
 constexpr int kStartsPerSkinOffer = 3;  ///< on average
 constexpr float kInputDelay = 0.3F;     ///< real seconds from a start
 constexpr float kSecondSweepDelay = 2;  ///< real seconds from an outcome
+
+/// The name that the level's boss is given in data, or nothing when it has none.
+std::string NameOfTheBoss() {
+    for (BadGuys::BossLevel* boss : Engine::FindComponents<BadGuys::BossLevel>()) {
+        const Reflection::Field* field = Reflection::Types().ClassOf(*boss).FindField("bossName");
+        const auto* type = field != nullptr ? field->type().As<Reflection::ValueType>() : nullptr;
+        if (type != nullptr && type->GetShape() == Reflection::ValueType::Shape::Text) {
+            return std::get<std::string>(type->Get(field->address(Reflection::InstanceOf(*boss))));
+        }
+    }
+    return {};
+}
 
 /// The top leaves room for the arithmetic of the screens.
 const SavedNumber kLevel{.key = "PLAYER_LEVEL", .defaultValue = 1, .min = 1, .max = 1'000'000'000};
@@ -211,11 +226,19 @@ void Homescreen::RebuildLevel() {
 Routine Homescreen::StartGameRoutine() {
     co_await RealSeconds(kInputDelay);
     if (CurrentGameMode() == GameMode::BOSS) {
+        ShowBossName();
         _bossFightAnimator->SetTrigger("pop");
     } else if (CurrentGameMode() == GameMode::GOLD && CurrentLevel() != 1) {
         _goldRushAnimator->SetTrigger("pop");
     }
     _player->EnableInput(IsInRun());
+}
+
+void Homescreen::ShowBossName() {
+    if (_bossName) {
+        _bossName->text = NameOfTheBoss();
+        _bossName->Owner().SetActive(!_bossName->text.empty());
+    }
 }
 
 void Homescreen::SetupUi() {
