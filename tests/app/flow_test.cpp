@@ -1,4 +1,5 @@
 #include "app/screens_test.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -47,22 +48,40 @@ TEST_F(FlowTest, TheTutorialComesBeforeANewPlayersFirstRunAndNoTapOnItDashes) {
     EXPECT_THAT(Playtest::TappableButtons(), testing::IsEmpty());
 }
 
+TEST_F(FlowTest, TheMenuCountsTowardsTheNextBoss) {
+    for (const auto& [level, shown] : {std::pair(4, "4 / 5"), {5, "5 / 10"}, {6, "6 / 10"}}) {
+        Launch(level);
+        EXPECT_EQ(TextOf("Home/Level"), shown);
+    }
+}
+
 TEST_F(FlowTest, TheEndScreenCountsTheKeysOnTheWayToTheBoss) {
+    // Each milestone: v passed, W won now, L lost now, . still to come.
     const struct {
         int level;
         bool wins;
         int keys;
         const char* offer;
-    } cases[] = {{6, true, 0, "MultiplyCoins"}, {7, true, 1, "GetKeys"}, {9, true, 3, "GetKeys"},
-                 {10, true, 3, "OpenChests"},   {7, false, 0, "Skip"},   {9, false, 2, "Skip"}};
-    for (const auto& [level, wins, keys, offer] : cases) {
+        std::string_view milestones;
+    } cases[] = {{6, true, 0, "MultiplyCoins", "W...."}, {7, true, 1, "GetKeys", "vW..."},
+                 {9, true, 3, "GetKeys", "vvvW."},       {10, true, 3, "OpenChests", "vvvvW"},
+                 {7, false, 0, "Skip", "vL..."},         {9, false, 2, "Skip", "vvvL."}};
+    const std::map<char, std::string_view> states{
+        {'v', "won"}, {'W', "win"}, {'L', "lose"}, {'.', "idle"}};
+    for (const auto& [level, wins, keys, offer, milestones] : cases) {
         SCOPED_TRACE(level);
         StartRunAt(level);
         wins ? Win() : Die();
         AwaitButton(offer);
         game->PlaySeconds(1);
         EXPECT_EQ(KeysIn("EarnedKeys"), keys);
-        EXPECT_EQ(TextOf("Level1/Number"), "6");
+        for (int i = 0; i < 5; ++i) {
+            const std::string milestone = fmt::format("Level{}", i + 1);
+            EXPECT_EQ(TextOf(milestone + "/Number"), std::to_string(6 + i));
+            EXPECT_EQ(Ref(Widget(milestone).GetComponent<Engine::Animator>())->CurrentState().name,
+                      states.at(milestones[i]))
+                << milestone;
+        }
         EXPECT_EQ(CanTap("Continue"), wins && level != 10);
         EXPECT_EQ(Widget("BossPreview/Poster").IsActiveInHierarchy(), wins && level == 9);
         EXPECT_EQ(Homescreen::CurrentLevel(), wins ? level + 1 : level);
