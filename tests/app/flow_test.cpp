@@ -1,5 +1,6 @@
 #include "app/screens_test.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -30,6 +31,15 @@ std::pair<int, int> ShootingEnemies() {
         }
     }
     return counts;
+}
+
+Engine::Transform& MainCamera() {
+    for (Engine::Camera* camera : Engine::FindComponents<Engine::Camera>()) {
+        if (!camera->target) {
+            return camera->GetTransform();
+        }
+    }
+    throw std::logic_error("no main camera");
 }
 
 }  // namespace
@@ -138,17 +148,20 @@ TEST_F(FlowTest, AnOfferGivesItsRewardOnlyForAnAdWatchedToItsEnd) {
     EXPECT_EQ(Coins().CurrentMoneyCount(), 600);
 }
 
-TEST_F(FlowTest, OnlyTheLaunchsFirstRunWakesItsEnemiesBeforeTheFirstPress) {
+TEST_F(FlowTest, ALaterRunWaitsForItsFirstPressUnderTheCameraOfTheFirst) {
     StartRunAt(2);
     const auto [awake, armed] = ShootingEnemies();
     ASSERT_GT(armed, 0);
     EXPECT_EQ(awake, armed);
+    game->PlaySeconds(1);
+    const Vec3 view = MainCamera().Position();
 
     for (const bool wins : {false, true}) {
         wins ? Win() : Die();
         Tap(wins ? "Continue" : "Retry");
         AwaitRun();
         game->PlaySeconds(1);
+        EXPECT_LT(glm::distance(MainCamera().Position(), view), 0.01);
         EXPECT_EQ(ShootingEnemies().first, 0);
         Tap("OpenShop");
         Tap("CloseShop");
