@@ -98,6 +98,21 @@ TEST_F(FlowTest, TheEndScreenCountsTheKeysOnTheWayToTheBoss) {
     }
 }
 
+TEST_F(FlowTest, TheFirstOutcomeOfARunStandsWhateverFollowsIt) {
+    for (const bool wins : {true, false}) {
+        StartRunAt(3);
+        const Trelvane::Player& player = game->Player();
+        wins ? player.playerWin.Raise() : player.playerDiesByBullet.Raise();
+        player.playerWin.Raise();
+        player.playerDiesByCloseAttack.Raise();
+        game->PlaySeconds(1.5);
+        EXPECT_EQ(Homescreen::CurrentLevel(), wins ? 4 : 3);
+        EXPECT_EQ(Widget("Won").IsActive(), wins);
+        EXPECT_EQ(Widget("Lost").IsActive(), !wins);
+        EXPECT_EQ(TextOf("Stage/Lines"), fmt::format("STAGE {}\r\nCLEAR!", wins ? 3 : 2));
+    }
+}
+
 TEST_F(FlowTest, ADoubleTapContinuesOnceAndTheWinningsOutliveARestart) {
     for (const double gap : {0.0, 0.1, 0.3}) {
         options.store = nullptr;

@@ -260,6 +260,10 @@ void Homescreen::EnemyKilled(const Enemy& enemy) {
 }
 
 void Homescreen::OnPlayerWin() {
+    // The first outcome of a run stands.
+    if (!IsInRun()) {
+        return;
+    }
     StopShooting();
     if (CurrentLevel() == 1) {
         _coinSystem->AddPending(kFirstWinCoins);
@@ -276,6 +280,9 @@ void Homescreen::OnPlayerWin() {
 }
 
 void Homescreen::OnPlayerDeath(TrelvaneAnalytics::DeathType deathType) {
+    if (!IsInRun()) {
+        return;
+    }
     StopShooting();
     ShowProgress(false);
     _trelvaneAnalytics->LoseGame(deathType, _player->DashCount(), _player->AimingTimes(),
