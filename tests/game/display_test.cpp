@@ -5,6 +5,7 @@
 #include "game/camera/screen_shaker.h"
 #include "game/economy/coin_system.h"
 #include "game/economy/dropable_system.h"
+#include "game/flow/game_ads.h"
 #include "game/flow/status_animator.h"
 #include "game/flow/stopwatch.h"
 #include "game/flow/wheel_rotator.h"
@@ -99,6 +100,13 @@ TEST_F(DisplayTest, AWheelComesToRestOnItsQuarterWhateverTheTimeScale) {
         PlaySeconds(1);
         EXPECT_EQ(pointing(), Vec2(1, 0));
     }
+}
+
+TEST_F(DisplayTest, AnInterstitialThatTheAdsRefuseStillLetsTheFlowGoOn) {
+    bool goesOn = false;
+    GameAds::ShowInterstitial("end game").Then([&] { goesOn = true; });
+    PlayFrames(2);
+    EXPECT_TRUE(goesOn);
 }
 
 }  // namespace
