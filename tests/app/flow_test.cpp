@@ -9,6 +9,7 @@
 #include "game/flow/homescreen.h"
 #include "game/player/player.h"
 #include "game/weapons/shooting_routine.h"
+#include "platform/key_value_store.h"
 #include "playtest/bot.h"
 
 namespace {
@@ -43,6 +44,14 @@ Engine::Transform& MainCamera() {
 }
 
 }  // namespace
+
+TEST_F(FlowTest, TheSplashGivesWayToTheHomeScreenWithinASecond) {
+    options.store = Platform::KeyValueStore::InMemory();
+    game.emplace(options);
+    const double start = game->Seconds();
+    game->ReachHome();
+    EXPECT_LE(game->Seconds() - start, 1);
+}
 
 TEST_F(FlowTest, TheTutorialComesBeforeANewPlayersFirstRunAndNoTapOnItDashes) {
     Launch();
