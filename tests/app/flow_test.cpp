@@ -1,3 +1,4 @@
+#include "analytics/experiments/ab_testing.h"
 #include "app/screens_test.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -71,6 +72,19 @@ TEST_F(FlowTest, TheMenuCountsTowardsTheNextBoss) {
     for (const auto& [level, shown] : {std::pair(4, "4 / 5"), {5, "5 / 10"}, {6, "6 / 10"}}) {
         Launch(level);
         EXPECT_EQ(TextOf("Home/Level"), shown);
+    }
+}
+
+TEST_F(FlowTest, TheTutorialShowsTheGestureOfThePlayersControls) {
+    using Pelkor::Services::ExternalServices::Analytics::ABTesting;
+    for (const std::string scheme : {"Push", "Pull"}) {
+        options.store = nullptr;
+        Launch();
+        ABTesting::Instance()->SetMyGroup("Controls", scheme);
+        Tap("Play");
+        AwaitButton("CloseTutorial");
+        EXPECT_EQ(Widget("Card/Push").IsActive(), scheme == "Push");
+        EXPECT_EQ(Widget("Card/Pull").IsActive(), scheme == "Pull");
     }
 }
 
