@@ -108,6 +108,27 @@ TEST_F(ProgramTest, OnASmallScreenTheWindowShrinksAndKeepsItsShape) {
     EXPECT_THAT(AwaitWindow(), HasSubstr("248x441"));
 }
 
+TEST_F(ProgramTest, TheLanesToolWritesBothScriptsWithThePasswordsThatItIsGiven) {
+    const ScopedVariable noStorePassword("QUILLFEN_STORE_PASSWORD", std::nullopt);
+    const ScopedVariable noKeyPassword("QUILLFEN_KEY_STORE_PASSWORD", std::nullopt);
+    const std::filesystem::path tool = Platform::ExecutableFolder() / "quillfen-lanes";
+    const std::filesystem::path output = folder / "lanes";
+    ChildProcess refused({tool, "--output", output});
+    EXPECT_EQ(refused.AwaitExit(), 1);
+    EXPECT_THAT(refused.Output(), HasSubstr("QUILLFEN_KEY_STORE_PASSWORD"));
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    const std::string settings = "lanes: {store_password: hush-one, key_store_password: hush-two}";
+    ChildProcess lanes({tool, "--settings", folder.Write("lanes.yaml", settings), "--output",
+                        output, "--team-id", "T1"});
+    EXPECT_EQ(lanes.AwaitExit(), 0) << lanes.Output();
+    EXPECT_THAT(lanes.Output(), testing::Not(HasSubstr("hush")));
+    EXPECT_THAT(Platform::ReadFile(output / "Fastfile"),
+                testing::AllOf(HasSubstr(R"(store.password" => "hush-one")"),
+                               HasSubstr(R"(key.password" => "hush-two")")));
+    EXPECT_THAT(Platform::ReadFile(output / "Appfile"), HasSubstr(R"(team_id("T1"))"));
+}
+
 TEST_F(ProgramTest, AStaffInstallUploadsItsLastLaunchsLinesAndAPlayersSendsNothing) {
     const VirtualDisplay display;
     LoopbackServer service(LoopbackServer::Scheme::Https);
