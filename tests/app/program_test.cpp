@@ -42,12 +42,12 @@ protected:
         EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
     }
 
-    /// The stored records whose keys begin so.
-    std::vector<std::string> StoredUnder(std::string_view prefix) const {
+    /// The stored records whose keys hold the text.
+    std::vector<std::string> StoredUnder(std::string_view text) const {
         const auto store = Platform::KeyValueStore::Open(folder / "data");
         std::vector<std::string> records;
         for (const std::string& key : store->Keys()) {
-            if (key.starts_with(prefix)) {
+            if (key.find(text) != std::string::npos) {
                 records.push_back(*store->GetText(key));
             }
         }
