@@ -1,5 +1,8 @@
 #include "game/flow/homescreen.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/context.h"
 #include "base/log.h"
 #include "base/maths/random.h"
@@ -236,7 +239,10 @@ Routine Homescreen::StartGameRoutine() {
 
 void Homescreen::ShowBossName() {
     if (_bossName) {
+        // In capitals, as the rest of the banner.
         _bossName->text = NameOfTheBoss();
+        std::ranges::transform(_bossName->text, _bossName->text.begin(),
+                               [](unsigned char letter) { return std::toupper(letter); });
         _bossName->Owner().SetActive(!_bossName->text.empty());
     }
 }
