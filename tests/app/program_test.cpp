@@ -83,12 +83,12 @@ protected:
         const bool isPush = game.Output().find("ab controls push") != std::string::npos;
         const int from = isPush ? 760 : 600;
         const int to = isPush ? 600 : 760;
-        VirtualDisplay::Do(fmt::format(
-            "search --sync --onlyvisible --name ^Quillfen$ mousemove --window %1 270 {} mousedown "
-            "1 "
-            "sleep 0.2 mousemove --window %1 265 {} sleep 0.2 mousemove --window %1 260 {} "
-            "sleep 0.5 mouseup 1",
-            from, (from + to) / 2, to));
+        VirtualDisplay::Do(
+            fmt::format("search --sync --onlyvisible --name ^Quillfen$ "
+                        "mousemove --window %1 270 {} mousedown 1 sleep 0.2 "
+                        "mousemove --window %1 265 {} sleep 0.2 "
+                        "mousemove --window %1 260 {} sleep 0.5 mouseup 1",
+                        from, (from + to) / 2, to));
     }
 
     TemporaryFolder folder;
