@@ -28,8 +28,9 @@ protected:
         {rotation: 180, MeleeAttack: {meleeAttackRangeLength: 2, rangeAngle: 45}}})";
 };
 
-TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesButNotWalls) {
+TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesAndShotsButNotWalls) {
     SpawnEnemy({0, 3});
+    Spawn("{from: test/storm, position: [0, 4.5, 0], Storm: {speed: 0}}");
     SpawnWall({0, 2}, {4, 0.5F});
     SpawnShooter(kGun);
     PlaySeconds(1);
@@ -38,6 +39,7 @@ TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesButNotWalls) {
     player->PlaceAt({0, 2.7F, 0});
     PlaySeconds(2);
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(CountOf<Storm>(), 1U);
 }
 
 TEST_F(EnemyTest, ShotsFollowTheEnemyTimeScaleAndStartingTwiceAddsNone) {
