@@ -213,12 +213,17 @@ TEST_F(FlowTest, ALaterRunWaitsForItsFirstPressUnderTheCameraOfTheFirst) {
     }
 }
 
-TEST_F(FlowTest, ABannerHeraldsEachBossAndEachGoldRushButTheFirst) {
+TEST_F(FlowTest, ABannerHeraldsEachBossByNameAndEachGoldRushButTheFirst) {
     const struct {
         int level;
         const char* banner;
-    } cases[] = {{1, nullptr}, {2, nullptr}, {5, "BossBanner"}, {6, "GoldBanner"}};
-    for (const auto& [level, banner] : cases) {
+        const char* boss;
+    } cases[] = {{1, nullptr, nullptr},
+                 {2, nullptr, nullptr},
+                 {5, "BossBanner", "OLD BITTERN"},
+                 {6, "GoldBanner", nullptr},
+                 {10, "BossBanner", "CINDERWICK"}};
+    for (const auto& [level, banner, boss] : cases) {
         SCOPED_TRACE(level);
         StartRunAt(level);
         game->PlaySeconds(0.3);
@@ -226,8 +231,10 @@ TEST_F(FlowTest, ABannerHeraldsEachBossAndEachGoldRushButTheFirst) {
             const bool sweeping = Widget(std::string(each) + "/Ribbon").IsActive();
             EXPECT_EQ(sweeping, banner != nullptr && std::string_view(each) == banner) << each;
         }
-        const Engine::SceneObject& name = Widget("BossBanner/Name");
-        EXPECT_TRUE(!name.IsActive() || !TextOf("BossBanner/Name").empty());
+        if (boss != nullptr) {
+            EXPECT_TRUE(Widget("BossBanner/Name").IsActive());
+            EXPECT_EQ(TextOf("BossBanner/Name"), boss);
+        }
     }
 }
 

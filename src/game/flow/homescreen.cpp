@@ -6,7 +6,6 @@
 #include "base/context.h"
 #include "base/log.h"
 #include "base/maths/random.h"
-#include "base/reflection/type_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scenes.h"
@@ -43,14 +42,8 @@ constexpr float kSecondSweepDelay = 2;  ///< real seconds from an outcome
 
 /// The name that the level's boss is given in data, or nothing when it has none.
 std::string NameOfTheBoss() {
-    for (BadGuys::BossLevel* boss : Engine::FindComponents<BadGuys::BossLevel>()) {
-        const Reflection::Field* field = Reflection::Types().ClassOf(*boss).FindField("bossName");
-        const auto* type = field != nullptr ? field->type().As<Reflection::ValueType>() : nullptr;
-        if (type != nullptr && type->GetShape() == Reflection::ValueType::Shape::Text) {
-            return std::get<std::string>(type->Get(field->address(Reflection::InstanceOf(*boss))));
-        }
-    }
-    return {};
+    const auto* boss = Engine::FindComponent<BadGuys::BossLevel>();
+    return boss != nullptr ? boss->BossName() : "";
 }
 
 /// The top leaves room for the arithmetic of the screens.
