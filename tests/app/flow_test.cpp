@@ -108,6 +108,9 @@ TEST_F(FlowTest, TheEndScreenCountsTheKeysOnTheWayToTheBoss) {
         AwaitButton(offer);
         game->PlaySeconds(1);
         EXPECT_EQ(KeysIn("EarnedKeys"), keys);
+        if (level == 6 && wins) {
+            EXPECT_EQ(TextOf("GoldReward/Amount"), "0");  // only the very first win pays
+        }
         for (int i = 0; i < 5; ++i) {
             const std::string milestone = fmt::format("Level{}", i + 1);
             EXPECT_EQ(TextOf(milestone + "/Number"), std::to_string(6 + i));
