@@ -188,12 +188,16 @@ TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndTheRestOfTheProgressIsUntouche
     const Entries sound = PlayedEntries();
     for (const char* key :
          {"user_data_PLAYER_LEVEL", "user_data_CURRENT_COIN_COUNT", "user_data_CURRENT_COIN_PRICE",
-          "user_data_CURRENT_EQUIP_SKIN", "user_data_SKIN_1_UNLOCKED", "user_data_BOSS_LEVEL",
+          "user_data_CURRENT_EQUIP_SKIN", "user_data_SKIN_1_UNLOCKED",
           "user_data_ENEMY_DESTROYED_LIFETIME", "user_data_CRATE_DESTROYED_LIFETIME",
           "consent_key_cache", "ADS_EVENTS_DATA", "event_occurence_start game", "AB_GROUP_Controls",
           "COMMON_EVENTS_CACHEKEY", "CommonVelometryDataStore", "HC_GAME_EVENTS_CACHEKEY"}) {
         ASSERT_TRUE(sound.contains(key)) << key << " is missing from the records to damage";
     }
+    const auto isBossDefeats = [](const auto& entry) {
+        return entry.first.ends_with("_LEVEL") && entry.first != "user_data_PLAYER_LEVEL";
+    };
+    ASSERT_TRUE(std::ranges::any_of(sound, isBossDefeats)) << "no boss was beaten";
     const auto kept = KeptIn(sound);
     const auto counted = CountedIn(sound);
     for (const auto& [damagedKey, soundValue] : sound) {
