@@ -220,9 +220,11 @@ TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndTheRestOfTheProgressIsUntouche
         Bot bot(game, 1);
         bot.EnterRun();
         const Entries after = EntriesOf(*store);
-        for (const auto& [fact, value] : KeptIn(after)) {
-            if (fact.first != damagedKey && kept.contains(fact)) {
-                EXPECT_EQ(value, kept.at(fact)) << fact.first << " " << fact.second;
+        const auto keptAfter = KeptIn(after);
+        for (const auto& [fact, value] : kept) {
+            if (fact.first != damagedKey) {
+                EXPECT_EQ(keptAfter.contains(fact) ? keptAfter.at(fact) : "absent", value)
+                    << fact.first << " " << fact.second;
             }
         }
         const auto countedAfter = CountedIn(after);
