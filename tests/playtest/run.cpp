@@ -8,6 +8,7 @@
 #include "core/storage/data_save.h"
 #include "platform/key_value_store.h"
 #include "playtest/bot.h"
+#include "playtest/chunk_album.h"
 #include "playtest/monkey.h"
 
 namespace Playtest {
@@ -30,6 +31,8 @@ struct Request {
     int framesPerSecond = 60;
     int monkeyFrames = 0;
     bool isStraightAhead = false;
+    bool isAlbum = false;
+    std::string only;
     std::optional<std::filesystem::path> shotsFolder;
     std::optional<PixelSize> size;
     std::optional<std::filesystem::path> dataFolder;
@@ -69,6 +72,10 @@ void Describe(CLI::App& parser, Request& request) {
         ->type_name("FRAMES")
         ->check(CLI::PositiveNumber);
     parser.add_flag("--straight", request.isStraightAhead, "Only ever dashes straight ahead");
+    parser.add_flag("--chunks", request.isAlbum,
+                    "Saves a picture of each chunk in place of playing; needs --shots");
+    parser.add_option("--only", request.only, "Frames only the chunks whose names hold this")
+        ->type_name("TEXT");
 }
 
 /// Counts each level won. A level that is lost ends the launch.
@@ -110,6 +117,9 @@ Playthrough::Options OptionsFor(const Request& request, int seed, Platform::Wind
 }
 
 int PlayAll(const Request& request) {
+    if (request.isAlbum && !request.shotsFolder) {
+        throw CLI::ValidationError("--chunks needs --shots");
+    }
     std::optional<Platform::Window> window;
     if (request.shotsFolder) {
         std::filesystem::create_directories(*request.shotsFolder);
@@ -122,13 +132,19 @@ int PlayAll(const Request& request) {
         try {
             Playthrough game(OptionsFor(request, seed, window ? &*window : nullptr));
             game.ReachHome();
+            if (request.isAlbum) {
+                FrameEveryChunk(game, request.only);
+                continue;
+            }
             isMonkey ? LetMonkeyLoose(game, request, seed) : WinLevels(game, request, seed, won);
         } catch (const std::exception& error) {
             fmt::print("seed {}: FAILED: {}\n", seed, error.what());
             ++failures;
         }
     }
-    if (isMonkey) {
+    if (request.isAlbum) {
+        fmt::print("framed: {}\n", request.shotsFolder->string());
+    } else if (isMonkey) {
         fmt::print("survived: {}/{}\n", request.seeds.Count() - failures, request.seeds.Count());
     } else {
         fmt::print("won: {}/{}\n", won, request.seeds.Count() * request.levels.Count());

@@ -1,0 +1,82 @@
+#include "playtest/chunk_album.h"
+
+#include <set>
+
+#include "engine/scene/scenes.h"
+#include "game/flow/homescreen.h"
+#include "game/map/map_generator.h"
+#include "game/player/player.h"
+#include "playtest/bot.h"
+#include "playtest/peek.h"
+
+namespace Playtest {
+namespace {
+
+using Trelvane::Map::MapGenerator;
+using Trelvane::Map::Decks::ChunkList;
+
+constexpr int kEnvironments = 5;
+constexpr float kLookBack = 1;   ///< world units before the chunk, where the player stands
+constexpr double kSettle = 1.5;  ///< seconds for the camera to arrive
+
+/// Every chunk once, in the order of the decks.
+ChunkList AllChunks(MapGenerator& generator) {
+    ChunkList all;
+    std::set<const Engine::SceneObject*> seen;
+    const auto add = [&](const ChunkList& chunks) {
+        for (const auto& chunk : chunks) {
+            if (seen.insert(&chunk.Prototype()).second) {
+                all.push_back(chunk);
+            }
+        }
+    };
+    const auto addDecks = [&](const std::vector<MapGenerator::Deck>& decks) {
+        for (const MapGenerator::Deck& deck : decks) {
+            for (const auto& chunks : deck.decks) {
+                add(chunks->GetAll());
+            }
+        }
+    };
+    for (const auto& level :
+         Peek<std::vector<MapGenerator::OverrideLevel>>(generator, "overrideLevels")) {
+        add(level._chunks);
+    }
+    addDecks(Peek<std::vector<MapGenerator::Deck>>(generator, "decks"));
+    for (const auto& additive :
+         Peek<std::vector<MapGenerator::AdditiveDeck>>(generator, "additiveDecks")) {
+        addDecks(additive._decks);
+    }
+    return all;
+}
+
+}  // namespace
+
+void FrameEveryChunk(Playthrough& game, const std::string& only) {
+    Bot(game, 1).EnterRun();
+    game.Flow().StopShooting();
+    auto& generator = *Ref(Engine::FindComponent<MapGenerator>());
+    auto& overrides =
+        FieldOf<std::vector<MapGenerator::OverrideLevel>>(generator, "overrideLevels");
+    const ChunkList chunks = AllChunks(generator);
+    for (std::size_t index = 0; index < chunks.size(); ++index) {
+        const std::string& name = chunks[index].Prototype().Name();
+        if (name.find(only) == std::string::npos) {
+            continue;
+        }
+        // A level of its own, in one of the regular environments.
+        const int level =
+            2 + static_cast<int>(index % kEnvironments) * MapGenerator::BOSS_MILESTONE_COUNT;
+        overrides.insert(overrides.begin(), {level, {chunks[index]}});
+        generator.Clear();
+        generator.Generate(Trelvane::GameMode::REGULAR, level);
+        overrides.erase(overrides.begin());
+        const auto& bounds = generator.CurrentChunkBounds();
+        const auto& framed = bounds.size() > 2 ? bounds[1] : bounds.front();
+        game.Player().PlaceAt(framed.startOfChunk - Vec3(0, kLookBack, 0));
+        game.PlaySeconds(kSettle);
+        game.SaveShot("chunk-" + name);
+        game.RequireNoErrors();
+    }
+}
+
+}  // namespace Playtest
