@@ -83,6 +83,9 @@ void WinLevels(Playthrough& game, const Request& request, int seed, int& won) {
     Bot bot(game, seed, request.isStraightAhead ? Bot::Style::StraightAhead : Bot::Style::Planning);
     for (int level = request.levels.first; level <= request.levels.last; ++level) {
         const Bot::LevelReport report = bot.PlayLevel();
+        if (report.isStuck) {
+            throw Failure(fmt::format("level {} got nowhere at try {}", level, report.tries));
+        }
         if (!report.isWon) {
             throw Failure(fmt::format("level {} was lost {} times", level, report.tries));
         }
