@@ -112,6 +112,7 @@ Bot::LevelReport Bot::PlayLevel() {
         const double start = _game.Seconds();
         report.isWon = PlayRun(report.tries++);
         report.seconds = _game.Seconds() - start;
+        report.dashes = _game.Player().DashCount();
     }
     report.isStuck = _isStuck;
     return report;

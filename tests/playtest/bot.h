@@ -25,6 +25,7 @@ public:
         bool isStuck = false;  ///< a run got nowhere, which only a player without a plan may do
         int tries = 0;
         double seconds = 0;  ///< of the last run
+        int dashes = 0;      ///< in the last run
     };
 
     Bot(Playthrough& game, std::uint64_t seed, Style style = Style::Planning)

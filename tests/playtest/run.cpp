@@ -89,8 +89,8 @@ void WinLevels(Playthrough& game, const Request& request, int seed, int& won) {
         if (!report.isWon) {
             throw Failure(fmt::format("level {} was lost {} times", level, report.tries));
         }
-        fmt::print("seed {} level {}: won at try {} in {:.1f} s\n", seed, level, report.tries,
-                   report.seconds);
+        fmt::print("seed {} level {}: won at try {} in {:.1f} s and {} dashes\n", seed, level,
+                   report.tries, report.seconds, report.dashes);
         std::fflush(stdout);
         ++won;
     }
