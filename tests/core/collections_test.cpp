@@ -33,6 +33,20 @@ struct Switchboard final : Engine::Component {
     BOOST_DESCRIBE_CLASS(Switchboard, (Component), (colors, toggled), (), ())
 };
 
+/// Keeps the id that it was filled with.
+struct Named final : Pelkor::Libs::JSON::JSONBasedClass {
+    using JSONBasedClass::Init;
+    void Init(const Json& json) override { n = json["n"].AsInt(); }
+    void Init(const Json& json, const std::optional<std::string>& id) override {
+        Init(json);
+        name = id.value_or("none");
+    }
+    Json ToJSON() const override { return Json::Object({{"name", name}, {"n", n}}); }
+
+    std::string name;
+    int n = 0;
+};
+
 class CollectionsTest : public KitTest {
 protected:
     CollectionsTest() {
@@ -152,4 +166,49 @@ TEST_F(CollectionsTest, ATextureComesBackFromItsJsonForm) {
     const Json json = JSONExtensions::ConvertToJSON(Engine::Texture(image));
     EXPECT_EQ(JSONExtensions::ConvertToTexture2D(json)->Pixels(), image);
     EXPECT_EQ(JSONExtensions::ConvertToTexture2D(json.Set("texture", "AAAA")), nullptr);
+}
+
+TEST_F(CollectionsTest, ARecordStandsInADocumentAsItsObject) {
+    auto record = std::make_shared<Named>();
+    record->Init(Json::Parse(R"({"n":2})"), "two");
+    EXPECT_EQ(JSONNode::FromObject(*record).AsRecord<Named>(), nullptr);
+    EXPECT_EQ(JSONNode::FromObject(*record).ToString(), R"({"name":"two","n":2})");
+    EXPECT_TRUE(JSONNode::FromObject(short{1}).IsNull());
+    EXPECT_TRUE(JSONNode::FromObject(Odd::Six).IsNull());
+
+    const Json array = Json::Array({record, 1.5});
+    EXPECT_EQ(array.ToString(), R"([{"name":"two","n":2},1.5])");
+    EXPECT_TRUE(array[0].IsObject());
+    EXPECT_EQ(Json::Parse(array.ToString())[0].AsRecord<Named>(), nullptr);
+    EXPECT_THROW(record->GetPageIndex("id"), std::logic_error);
+
+    JSONObjectClass wrapper;
+    wrapper.Init(Json());
+    EXPECT_EQ(wrapper.ToString(), "{}");
+    wrapper.ToJSON().Set("added", true);
+    EXPECT_EQ(wrapper.GetPageIndex("any"), R"({"added":true})");
+}
+
+TEST_F(CollectionsTest, MembersGiveTheirKeysAsIdsAndUnionsTakeTheirFirstOrLastValue) {
+    const auto named =
+        JSONExtensions::ConvertIntoDictionary<Named>(Json::Parse(R"({"a":{"n":1},"b":5})"));
+    EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(named).ToString(),
+              R"({"a":{"name":"a","n":1},"b":{"name":"","n":0}})");
+    const auto listed =
+        JSONExtensions::ConvertIntoListedDictionary<Named>(Json::Parse(R"({"a":[{"n":1}]})"));
+    EXPECT_EQ(listed.Find("a")->front()->name, "none");
+
+    EXPECT_EQ(JSONExtensions::Fuse({Json::Parse(R"({"a":1,"b":2})"), Json::Parse(R"({"a":3})")})
+                  .ToString(),
+              R"({"a":3,"b":2})");
+    OrderedMap<std::string, int> kept{{"a", 1}};
+    DictionnaryExtensions::Add(kept, {{"a", 2}, {"b", 3}});
+    EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(kept).ToString(), R"({"a":1,"b":3})");
+    DictionnaryExtensions::Add(kept, {{"a", 2}}, true);
+    EXPECT_EQ(*kept.Find("a"), 2);
+
+    enum Bits { None = 0, Two = 2, Three = 3, Six = 6 };
+    EXPECT_TRUE(EnumUtils::HasFlag(Six, Two));
+    EXPECT_FALSE(EnumUtils::HasFlag(Six, Three));
+    EXPECT_TRUE(EnumUtils::HasFlag(Three, None));
 }

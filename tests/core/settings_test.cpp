@@ -7,6 +7,8 @@
 #include "core/singletons/appstore_handler.h"
 #include "core/singletons/vantle_static_data.h"
 #include "core/staff/pelkorer_checker.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "support/kit_test.h"
 
 using namespace Pelkor::Services::Tessary;
@@ -116,4 +118,30 @@ TEST_F(KitSettingsTest, StaffAreKnownByChannelInstallOrAccount) {
         Launch();
         EXPECT_EQ(PelkorerChecker::IsPelkorer(player), isStaff) << identifier << ' ' << player;
     }
+}
+
+TEST_F(KitSettingsTest, ABuildThatMakesEveryPlayerStaffShowsOneWarningKeptAcrossLoads) {
+    const auto warnings = [] {
+        std::vector<Engine::Text*> found;
+        for (Engine::Text* text : Engine::FindComponents<Engine::Text>()) {
+            if (text->text.starts_with("STAFF BUILD")) {
+                found.push_back(text);
+            }
+        }
+        return found;
+    };
+    PelkorerChecker::OnGameStartStatic();
+    PlayFrames();
+    EXPECT_THAT(warnings(), testing::IsEmpty());
+    EXPECT_FALSE(PelkorerChecker::IsPelkorer());
+
+    files["config/IsPelkorer/IsPelkorerSettings.yaml"] =
+        "{type: IsPelkorerSettings, enforceAndroid: true}";
+    Launch();
+    PelkorerChecker::OnGameStartStatic();
+    PlayFrames();
+    ASSERT_THAT(warnings(), testing::SizeIs(1));
+    EXPECT_EQ(warnings()[0]->Owner().GetScene(), Engine::Scenes::All().back());
+    EXPECT_NE(warnings()[0]->Owner().GetScene(), &Engine::Scenes::Active());
+    EXPECT_TRUE(PelkorerChecker::IsPelkorer());
 }

@@ -87,6 +87,18 @@ TEST_F(StorageTest, ADamagedRecordGivesTheDefaultAndSparesTheOthers) {
     }
 }
 
+TEST_F(StorageTest, ARecordThatIsNoJsonLeavesTheStoreAndTheKeyIndex) {
+    DataCache::CacheValue("kept", 1);
+    DataCache::CacheValue("broken", 2);
+    options.store->SetText("broken", "{\"data\":[{\"val");
+    Launch();
+    EXPECT_TRUE(DataCache::GetValue("broken").IsNull());
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[vantle]: Error : ")));
+    EXPECT_EQ(Stored("broken"), "absent");
+    EXPECT_EQ(Stored("key_for_keys"), R"(["kept"])");
+    EXPECT_EQ(DataCache::GetValue("kept").AsInt(), 1);
+}
+
 TEST_F(StorageTest, AMissingKeyAndAStoredNullThrow) {
     DataSave::Set("GONE", 1);
     DataSave::Clear("GONE");

@@ -47,6 +47,10 @@ TEST_F(WebRequestTest, OnlyAGetTakesAnErrorStatusAsAnAnswerAndEveryFailureReject
     EXPECT_THAT(AwaitError(WebRequest::GetRequest(server.Url("/prose"))),
                 testing::StartsWith("Invalid JSON"));
     EXPECT_EQ(AwaitError(WebRequest::GetRequest("no address")), "Malformed URL");
+    // The data loader tells this failure by its text, so it must come through unchanged.
+    const std::string unknownHost = "http://" + std::string(64, 'a') + ".invalid/";
+    EXPECT_EQ(AwaitError(WebRequest::PostRequest(unknownHost, {}, 5)),
+              "Cannot resolve destination host");
 
     const auto unread = WebRequest::FormFile::FromPath(dataFolder.Path() / "gone.json");
     EXPECT_EQ(AwaitError(WebRequest::PostRequest(server.Url("/ok"), {}, 5, unread)),

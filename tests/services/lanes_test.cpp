@@ -20,7 +20,8 @@ TEST_F(LanesTest, TheLaneFileIsPrivateItsValuesAreEscapedAndNoPasswordIsLogged) 
         FastlaneFileGenerator::CreateFastFile(*app, "main", file, "Lanes/Fastfile");
     };
     EXPECT_THAT(create,
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("lanes.store_password")));
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    HasSubstr("lanes.store_password"), HasSubstr("QUILLFEN_STORE_PASSWORD"))));
 
     const ScopedVariable password("QUILLFEN_STORE_PASSWORD", "hush-hush");
     create();

@@ -25,7 +25,10 @@ protected:
     }
 
     const Platform::Image picture{{2, 3}, {10, 20, 30, 255}};
-    const std::string package = MakeZip({{"notes/hello.txt", "hi"}, {"../../escape.txt", "out"}});
+    const std::string package = MakeZip(
+        {{"notes/hello.txt", "hi"},
+         {"icons/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"},
+         {"../../escape.txt", "out"}});
 };
 
 }  // namespace
@@ -77,6 +80,9 @@ TEST_F(MediaTest, APackageIsCachedByVersionAcrossLaunchesUntilItIsRemoved) {
     Media::CacheBundle("winter", "w1", bundle);
     EXPECT_THAT(server.Requests(), SizeIs(1));
     EXPECT_EQ(Await(bundle->LoadAssetAsync<Engine::TextAsset>("notes/hello"))->text, "hi");
+    EXPECT_EQ(bundle->LoadAsset<Engine::Sprite>("icons/dot")->texture->Pixels().Size(),
+              PixelSize(4));
+    EXPECT_EQ(bundle->LoadAsset<Engine::Sprite>("notes/hello"), nullptr);
     EXPECT_THAT(Stored("ASSET_VERSIONS_CACHE_KEY"),
                 testing::HasSubstr(R"({"summer":"s1","winter":"w1"})"));
 

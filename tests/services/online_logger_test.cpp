@@ -1,7 +1,9 @@
 #include "services/logs/online_logger.h"
 
 #include "core/storage/data_save.h"
+#include "platform/key_value_store.h"
 #include "services/back_office_test.h"
+#include "support/store_lock.h"
 
 using Pelkor::Services::CustomUserData::DataSave;
 using Pelkor::Tools::Runtime::OnlineLogger;
@@ -73,6 +75,26 @@ TEST_F(OnlineLoggerTest, TheTenNewestSessionsStayBesidesThoseWithAnError) {
     EXPECT_EQ(Ids(), expected);
     EXPECT_THAT(TakeErrors(), SizeIs(2));
     EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("logs.url")));
+}
+
+TEST_F(OnlineLoggerTest, ALineLoggedWhileALineIsStoredIsKeptAndStoredWithTheNext) {
+    const std::filesystem::path folder = dataFolder.Path() / "store";
+    options.store = Platform::KeyValueStore::Open(folder);
+    StartLogging();
+    {
+        const StoreLock outsideTool(folder / "store.db");
+        Log::Warning("held");
+    }
+    Log::Warning("free");
+    const Json session =
+        Json::Parse(Stored(OnlineLogger::Instance().GetCurrentLogsKey()))["data"][0];
+    std::vector<std::string> lines;
+    for (const Json& record : session["logs"].Children()) {
+        lines.push_back(record["log"].Value());
+    }
+    EXPECT_THAT(lines, ElementsAre("held", HasSubstr("Could not save"), "free"));
+    EXPECT_TRUE(session["keepSession"].AsBool());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save")));
 }
 
 TEST_F(OnlineLoggerTest, APlayersDeviceStoresNothing) {

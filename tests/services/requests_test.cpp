@@ -74,8 +74,38 @@ TEST_F(RequestsTest, EveryMalformedAnswerRejects) {
     EXPECT_EQ(Stored("ITEMS"), "absent");
 }
 
+TEST_F(RequestsTest, AnAttachmentIsThePartFileTypedByItsName) {
+    Answer("/pelkor.quillfen/public/upload", "{}");
+    for (const auto& [name, type] : {std::pair{"a.png", "image/png"},
+                                     {"b.json", "text/json"},
+                                     {"c.assetbundle", "text"},
+                                     {"d.json.txt", ""},
+                                     {"e", ""}}) {
+        Await(RequestHandler::Post("/public/upload", Json::Object({{"n", 1}}), true,
+                                   FormFile(std::string("bytes"), name)));
+        const std::vector<Platform::HttpPart> parts = server.Requests().back().parts;
+        ASSERT_THAT(parts, SizeIs(5)) << name;
+        EXPECT_EQ(parts[0].name, "file");
+        EXPECT_EQ(parts[0].fileName, name);
+        // Without a type of ours, the client's own guess goes.
+        const testing::Matcher<std::string> expected =
+            *type == '\0' ? testing::Not(testing::AnyOf("image/png", "text/json", "text"))
+                          : testing::Matcher<std::string>(type);
+        EXPECT_THAT(parts[0].contentType, expected) << name;
+        EXPECT_EQ(parts[1].name, "n");
+    }
+    EXPECT_NE(AwaitError(RequestHandler::Post("/public/upload", {}, true,
+                                              FormFile::FromPath(dataFolder.Path() / "gone.png"))),
+              "resolved");
+    EXPECT_THAT(server.Requests(), SizeIs(5));
+}
+
 TEST_F(RequestsTest, AWrongTokenLogsTheMemberOutOnlyOnAnAdminRequest) {
     Refuse("/pelkor.quillfen/admin/x", 601);
+    EXPECT_THROW(Await(RequestHandler::PostAsAdmin("/admin/x", {}, {.noCredentials = true})),
+                 PelkorError);
+    EXPECT_EQ(server.Requests().back().Field("token"), std::nullopt);
+    EXPECT_EQ(server.Requests().back().Field("device"), "editor");
     EXPECT_EQ(AwaitError(RequestHandler::PostAsAdmin("/admin/x", {})), "You are not logged in.");
     LogIn();
     EXPECT_THROW(Await(RequestHandler::Post("/admin/x", {}, true)), PelkorError);
@@ -155,6 +185,11 @@ TEST_F(RequestsTest, TwoFlushesSendEachAdminRequestOnceAndStopAtARefusalWorthRet
     EXPECT_THAT(Stored("POOLED_REQUESTS"),
                 testing::StartsWith(
                     R"({"data":[{"route":"/admin/d","parameters":{},"useAppSlug":false}])"));
+
+    Launch();  // a start without an account shares its promise, and flushes nothing
+    Await(Pelkor::SDK::Init(false, false, false));
+    Await(Pelkor::SDK::Init(true, false, false));
+    EXPECT_THAT(Stored("POOLED_REQUESTS"), HasSubstr("/admin/d"));
 
     Launch();  // without a session the start's flush drops what is left
     Await(Pelkor::SDK::Init(true, false, false));

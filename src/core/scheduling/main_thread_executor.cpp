@@ -7,9 +7,8 @@
 #include "engine/scene/scenes.h"
 
 namespace Pelkor::Services::DevTools {
-namespace {
 
-struct Dispatch {
+struct MainThreadExecutor::Dispatch {
     ActionQueue<> frame;
     ActionQueue<> lateFrame;
     ActionQueue<> fixedStep;
@@ -17,6 +16,8 @@ struct Dispatch {
     Ref<MainThreadExecutor> instance;
     bool wasCreated = false;
 };
+
+namespace {
 
 template <class... Arguments>
 void Enqueue(ActionQueue<Arguments...>& queue, std::function<void(Arguments...)> action,
@@ -104,36 +105,43 @@ void MainThreadExecutor::OnCreate() {
 
 void MainThreadExecutor::OnDisable() {
     if (IsInstance()) {
-        State<Dispatch>().instance = nullptr;
+        Queues().instance = nullptr;
     }
 }
 
 void MainThreadExecutor::FixedUpdate() {
     if (IsInstance()) {
-        State<Dispatch>().fixedStep.Drain();
+        Queues().fixedStep.Drain();
     }
 }
 
 void MainThreadExecutor::Update() {
     if (IsInstance()) {
-        State<Dispatch>().frame.Drain();
+        Queues().frame.Drain();
     }
 }
 
 void MainThreadExecutor::LateUpdate() {
     if (IsInstance()) {
-        State<Dispatch>().lateFrame.Drain();
+        Queues().lateFrame.Drain();
     }
 }
 
 void MainThreadExecutor::OnFocusChanged(bool hasFocus) {
     if (IsInstance()) {
-        State<Dispatch>().focus.Drain(hasFocus);
+        Queues().focus.Drain(hasFocus);
     }
 }
 
-bool MainThreadExecutor::IsInstance() const {
-    return State<Dispatch>().instance.Get() == this;
+bool MainThreadExecutor::IsInstance() {
+    return Queues().instance.Get() == this;
+}
+
+MainThreadExecutor::Dispatch& MainThreadExecutor::Queues() {
+    if (_queues == nullptr) {
+        _queues = &State<Dispatch>();
+    }
+    return *_queues;
 }
 
 }  // namespace Pelkor::Services::DevTools

@@ -47,7 +47,13 @@ private:
     void LateUpdate() override;
     void OnFocusChanged(bool hasFocus) override;
 
-    bool IsInstance() const;
+    struct Dispatch;
+
+    bool IsInstance();
+    /// Kept, so that a pass with nothing queued takes no lock at all.
+    Dispatch& Queues();
+
+    Dispatch* _queues = nullptr;
 
     BOOST_DESCRIBE_CLASS(MainThreadExecutor, (Component), (), (), ())
 };

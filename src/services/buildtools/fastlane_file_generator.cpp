@@ -42,9 +42,15 @@ void Write(const std::string& templateFilePath, const std::filesystem::path& pat
 }
 
 std::string Password(const std::string& setting, const char* settingName, const char* variable) {
-    return Platform::RequireSetting(
-        setting.empty() ? Platform::EnvironmentVariable(variable).value_or("") : setting,
-        settingName);
+    if (!setting.empty()) {
+        return setting;
+    }
+    std::string value = Platform::EnvironmentVariable(variable).value_or("");
+    if (value.empty()) {
+        throw std::runtime_error(
+            fmt::format("The setting {} is not set, and neither is {}", settingName, variable));
+    }
+    return value;
 }
 
 std::string TextWithoutPassword(const Tessary::Application& app) {

@@ -104,10 +104,7 @@ OnlineLogger::OnlineLogger() {
     }
     Log::Info("Create Logger");
     ApplySessionLimit();
-    const Ids ids = StoredIds();
-    for (const std::int64_t id : ids | std::views::reverse) {
-        SendLogsRequest(id, FormatLogsRequest(TryGetSavedLogsSession(id).value_or(Json())["logs"]));
-    }
+    UploadStoredSessions();
     _sessionTimeStamp = OpenSession();
     _listening = Log::Listen(Capture);
 }
@@ -160,6 +157,17 @@ void OnlineLogger::ApplySessionLimit() {
     }
     std::ranges::sort(expendable, std::greater());
     std::ranges::for_each(expendable | std::views::drop(savedSessionsLimit), Forget);
+}
+
+void OnlineLogger::UploadStoredSessions() {
+    const Ids ids = StoredIds();
+    for (const std::int64_t id : ids | std::views::reverse) {
+        if (const std::optional<Json> session = TryGetSavedLogsSession(id)) {
+            SendLogsRequest(id, FormatLogsRequest((*session)["logs"]));
+        } else {
+            Forget(id);
+        }
+    }
 }
 
 Json OnlineLogger::FormatLogsRequest(const Json& logs) {

@@ -45,6 +45,9 @@ public:
 
 private:
     static void ApplySessionLimit();
+    /// The newest first. Each that arrives is forgotten; the others are sent again at the next
+    /// start.
+    static void UploadStoredSessions();
     static Json FormatLogsRequest(const Json& logs);
     static void SendLogsRequest(std::int64_t id, const Json& body);
     static void Capture(Log::Level level, const std::string& text);
