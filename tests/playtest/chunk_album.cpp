@@ -1,6 +1,9 @@
 #include "playtest/chunk_album.h"
 
+#include <algorithm>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "engine/scene/scenes.h"
 #include "game/flow/homescreen.h"
@@ -8,6 +11,7 @@
 #include "game/player/player.h"
 #include "playtest/bot.h"
 #include "playtest/peek.h"
+#include "playtest/route_map.h"
 
 namespace Playtest {
 namespace {
@@ -18,6 +22,23 @@ using Trelvane::Map::Decks::ChunkList;
 constexpr int kEnvironments = 5;
 constexpr float kLookBack = 1;   ///< world units before the chunk, where the player stands
 constexpr double kSettle = 1.5;  ///< seconds for the camera to arrive
+
+/// A start closes the way behind it, and a boss's arena the way ahead.
+bool ClosesTheWay(MapGenerator& generator, const Engine::SceneObject& chunk) {
+    using enum MapGenerator::ChunkType;
+    for (const MapGenerator::Deck& deck :
+         Peek<std::vector<MapGenerator::Deck>>(generator, "decks")) {
+        for (const auto& chunks : deck.decks) {
+            if ((deck.chunkType == START || deck.chunkType == BOSS) &&
+                std::ranges::any_of(chunks->GetAll(), [&](const auto& each) {
+                    return &each.Prototype() == &chunk;
+                })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 /// Every chunk once, in the order of the decks.
 ChunkList AllChunks(MapGenerator& generator) {
@@ -52,7 +73,8 @@ ChunkList AllChunks(MapGenerator& generator) {
 }  // namespace
 
 void FrameEveryChunk(Playthrough& game, const std::string& only) {
-    Bot(game, 1).EnterRun();
+    Bot bot(game, 1);
+    bot.EnterRun();
     game.Flow().StopShooting();
     auto& generator = *Ref(Engine::FindComponent<MapGenerator>());
     auto& overrides =
@@ -73,6 +95,13 @@ void FrameEveryChunk(Playthrough& game, const std::string& only) {
         const auto& bounds = generator.CurrentChunkBounds();
         const auto& framed = bounds.size() > 2 ? bounds[1] : bounds.front();
         game.Player().PlaceAt(framed.startOfChunk - Vec3(0, kLookBack, 0));
+        if (!ClosesTheWay(generator, chunks[index].Prototype())) {
+            try {
+                bot.Survey();
+            } catch (const Failure& failure) {
+                throw Failure(fmt::format("{}: {}", name, failure.what()));
+            }
+        }
         game.PlaySeconds(kSettle);
         game.SaveShot("chunk-" + name);
         game.RequireNoErrors();

@@ -72,8 +72,9 @@ void Describe(CLI::App& parser, Request& request) {
         ->type_name("FRAMES")
         ->check(CLI::PositiveNumber);
     parser.add_flag("--straight", request.isStraightAhead, "Only ever dashes straight ahead");
-    parser.add_flag("--chunks", request.isAlbum,
-                    "Saves a picture of each chunk in place of playing; needs --shots");
+    parser.add_flag(
+        "--chunks", request.isAlbum,
+        "Builds each chunk into a level of its own and surveys it, in place of playing");
     parser.add_option("--only", request.only, "Frames only the chunks whose names hold this")
         ->type_name("TEXT");
 }
@@ -120,9 +121,6 @@ Playthrough::Options OptionsFor(const Request& request, int seed, Platform::Wind
 }
 
 int PlayAll(const Request& request) {
-    if (request.isAlbum && !request.shotsFolder) {
-        throw CLI::ValidationError("--chunks needs --shots");
-    }
     std::optional<Platform::Window> window;
     if (request.shotsFolder) {
         std::filesystem::create_directories(*request.shotsFolder);
@@ -146,7 +144,7 @@ int PlayAll(const Request& request) {
         }
     }
     if (request.isAlbum) {
-        fmt::print("framed: {}\n", request.shotsFolder->string());
+        fmt::print("surveyed: {}/{}\n", request.seeds.Count() - failures, request.seeds.Count());
     } else if (isMonkey) {
         fmt::print("survived: {}/{}\n", request.seeds.Count() - failures, request.seeds.Count());
     } else {
