@@ -89,11 +89,11 @@ bool Bot::PlayRun(int tries) {
     const double deadline = _game.Seconds() + (isPlanning ? kLongestRun : kPatience);
     const int level = Homescreen::CurrentLevel();
     for (int dash = 0; _game.Flow().IsInRun(); ++dash) {
-        if (_game.Seconds() > deadline && !isPlanning) {
-            _isStuck = true;
-            return false;
-        }
         if (_game.Seconds() > deadline) {
+            if (!isPlanning) {
+                _isStuck = true;
+                return false;
+            }
             _game.SaveShot(fmt::format("level{:02}-stuck", level));
             throw Failure("the run never ends");
         }

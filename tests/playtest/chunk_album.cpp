@@ -20,8 +20,9 @@ using Trelvane::Map::MapGenerator;
 using Trelvane::Map::Decks::ChunkList;
 
 constexpr int kEnvironments = 5;
-constexpr float kLookBack = 1;   ///< world units before the chunk, where the player stands
-constexpr double kSettle = 1.5;  ///< seconds for the camera to arrive
+constexpr int kFirstRegularLevel = 2;  ///< of the first environment; each block has the next
+constexpr float kLookBack = 1;         ///< world units before the chunk, where the player stands
+constexpr double kSettle = 1.5;        ///< seconds for the camera to arrive
 
 /// A start closes the way behind it, and a boss's arena the way ahead.
 bool ClosesTheWay(MapGenerator& generator, const Engine::SceneObject& chunk) {
@@ -85,9 +86,8 @@ void FrameEveryChunk(Playthrough& game, const std::string& only) {
         if (name.find(only) == std::string::npos) {
             continue;
         }
-        // A level of its own, in one of the regular environments.
-        const int level =
-            2 + static_cast<int>(index % kEnvironments) * MapGenerator::BOSS_MILESTONE_COUNT;
+        const int level = kFirstRegularLevel + static_cast<int>(index % kEnvironments) *
+                                                   MapGenerator::BOSS_MILESTONE_COUNT;
         overrides.insert(overrides.begin(), {level, {chunks[index]}});
         generator.Clear();
         generator.Generate(Trelvane::GameMode::REGULAR, level);
