@@ -7,6 +7,7 @@
 #include "core/images/image_extensions.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/time.h"
 #include "platform/window.h"
 #include "support/kit_test.h"
 #include "support/pixels.h"
@@ -107,6 +108,13 @@ TEST_F(CameraEffectTest, ADissolveEatsTheDarkPartsOfItsMaskFirst) {
     EXPECT_THAT(SeenAt(25, 25), Shows(kWhite));
     dissolve.Progress = 1;
     EXPECT_THAT(SeenAt(25, 25), Shows(kGreen));
+
+    // The mask follows the camera, whatever offset it was given.
+    dissolve.Offset = {7, 7};
+    dissolve.PerspectiveFactor = 0.5F;
+    dissolve.GetTransform().SetPosition({10, 4, -9});
+    SeenAt(0);
+    EXPECT_EQ(*dissolve.material->vectors.Find("_Offset"), Vec4(5, 2, 0, 0));
 }
 
 TEST_F(CameraEffectTest, ADeformationPushesThePictureTheWayItsMaskPoints) {
@@ -139,6 +147,23 @@ TEST_F(CameraEffectTest, ABlurStreaksAwayFromItsCentreAndGivesUpWithoutAShader) 
 
     EXPECT_FALSE(Spawn("DirectionalBlur: {}").GetComponent<FX::DirectionalBlur>()->IsEnabled());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Shader not supported"));
+}
+
+TEST_F(CameraEffectTest, ABlurGathersItsStrengthOverItsSmoothingTimeAtTheDefaultDensity) {
+    auto& blur = LookThrough<FX::DirectionalBlur>("DirectionalBlur", "directional_blur");
+    blur.smoothTime = 0.5F;
+    blur.blurStrength = 1;
+    blur.Progress = 1;
+    const auto strengthAfter = [&](double seconds) {
+        for (const double end = Engine::Time::Real() + seconds; Engine::Time::Real() < end;) {
+            SeenAt(0);
+        }
+        return *blur.material->floats.Find("_Progress") / FX::DirectionalBlur::DefaultDpi;
+    };
+    EXPECT_EQ(*blur.material->floats.Find("_ScreenDensity"), FX::DirectionalBlur::DefaultDpi);
+    EXPECT_LT(strengthAfter(0.05), 0.05);
+    EXPECT_THAT(strengthAfter(0.45), testing::AllOf(testing::Gt(0.4), testing::Lt(0.8)));
+    EXPECT_GT(strengthAfter(2), 0.99);
 }
 
 TEST_F(CameraEffectTest, ACopyByWayOfARenderTargetKeepsItsPixelsUpright) {

@@ -10,8 +10,12 @@
 #include "core/scheduling/sequence.h"
 #include "core/widgets/adjust_grid_layout_cell_size.h"
 #include "core/widgets/pointer_extensions.h"
+#include "core/widgets/vantle_rect_extensions.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rect.h"
 #include "support/kit_test.h"
 
 namespace Pelkor::Tools::Extensions {
@@ -107,6 +111,29 @@ TEST_F(ObjectsTest, TheEndOfTheNextClipIsReportedAfterBothHavePlayed) {
     AnimationControllerExtensions::OnNextClipFinished(SpawnActor(), [&] { hasEnded = true; });
     EXPECT_FALSE(PlayUntil([&] { return hasEnded; }, 2.9));
     EXPECT_TRUE(PlayUntil([&] { return hasEnded; }, 0.3));
+}
+
+TEST_F(ObjectsTest, ARectangleTakesItsEdgesOneByOneAndCountsItsCornersOnTheScreen) {
+    Engine::Screen::SetSize({540, 960});
+    SceneObject& screen = Spawn("{Canvas: {}, children: {Panel: {LayoutRect: {anchor: stretch}}}}");
+    SceneObject& panel = *screen.Find("Panel");
+    auto& rect = *panel.GetComponent<Engine::LayoutRect>();
+    VantleRectExtensions::SetRight(rect, 10);
+    VantleRectExtensions::SetRight(rect, 40);
+    VantleRectExtensions::SetBottom(rect, 100);
+    EXPECT_EQ(Engine::Canvas::FrameOf(panel).Bounds(), (Rect{{0, 100}, {500, 960}}));
+    // The screen ends before its last pixel, so the top corners lie just off it.
+    EXPECT_FALSE(VantleRectExtensions::IsFullyVisible(&rect));
+    VantleRectExtensions::SetTop(rect, 10);
+    EXPECT_TRUE(VantleRectExtensions::IsFullyVisible(&rect));
+
+    // Half of it past the right edge: two corners show.
+    VantleRectExtensions::SetLeft(rect, 270);
+    VantleRectExtensions::SetRight(rect, -270);
+    EXPECT_EQ(VantleRectExtensions::CountCornersVisibleFrom(&rect, nullptr), 2);
+    EXPECT_TRUE(VantleRectExtensions::IsVisible(&rect));
+    EXPECT_FALSE(VantleRectExtensions::IsFullyVisible(&rect));
+    EXPECT_EQ(VantleRectExtensions::CountCornersVisibleFrom(nullptr, nullptr), 0);
 }
 
 TEST_F(ObjectsTest, GridCellsGrowToFillTheFixedAxisOrToFitBoth) {

@@ -37,11 +37,12 @@ public:
     void Push(float force) { speed += force; }
     void Stop() { speed = 0; }
     static std::string Motto() { return "Roll\non"; }
+    std::vector<int> Loads() const { return loads; }
 
     float speed = 1.5F;
     std::vector<int> loads{3, 4};
 
-    BOOST_DESCRIBE_CLASS(Cart, (Vehicle), (speed, loads, Push, Stop, Motto), (), ())
+    BOOST_DESCRIBE_CLASS(Cart, (Vehicle), (speed, loads, Push, Stop, Motto, Loads), (), ())
 };
 
 /// The first row whose label contains the text; null when there is none.
@@ -157,10 +158,12 @@ TEST_F(StaffConsole, TheInspectorCallsMethodsWithoutParameters) {
     Press("<alpha=#66>public <alpha=#FF>Void Stop()");
     EXPECT_EQ(cart.speed, 0);
     Press("Motto()");
+    Press("Loads()");
     Press("Show base classes");
     Press("Wheels()");
     EXPECT_THAT(TakeLines(Log::Level::Info),
                 ElementsAre("Invoking: public static String Motto()\n\tRoll\n\ton",
+                            "Invoking: public List<Int32> Loads()\n\t",
                             "Invoking: public Int32 Wheels()\n\t4"));
 }
 

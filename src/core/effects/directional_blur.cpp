@@ -23,10 +23,10 @@ void DirectionalBlur::OnCreate() {
 }
 
 void DirectionalBlur::SetProperties() {
-    _actualProgress = Math::SmoothDamp(_actualProgress, Progress, _progressVelocity, smoothTime,
-                                       Engine::Time::Delta());
+    actualProgress = Math::SmoothDamp(actualProgress, Progress, progressVelocity, smoothTime,
+                                      Engine::Time::Delta());
     SetVector("_Center", ScreenSpaceCenter);
-    material->SetFloat("_Progress", _actualProgress * blurStrength * Dpi());
+    material->SetFloat("_Progress", actualProgress * blurStrength * Dpi());
 }
 
 }  // namespace FX

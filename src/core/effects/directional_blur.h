@@ -22,8 +22,8 @@ private:
     void OnCreate() override;
     void SetProperties() override;
 
-    float _actualProgress = 0;
-    float _progressVelocity = 0;
+    float actualProgress = 0;
+    float progressVelocity = 0;
 
     BOOST_DESCRIBE_CLASS(DirectionalBlur, (Graphic::ShaderEffect),
                          (smoothTime, Progress, blurStrength, ScreenSpaceCenter), (), ())

@@ -12,14 +12,20 @@ void AdjustGridLayoutCellSize::UpdateCellSize() {
         _gridlayout = Owner().GetComponent<GridLayout>();
     }
     GridLayout& grid = *_gridlayout;
-    if (grid.constraint == GridLayout::Constraint::Free || grid.cellSize == Vec2(0)) {
+    if (grid.constraint == GridLayout::Constraint::Free) {
+        return;
+    }
+    maxConstraintCount = grid.constraintCount;
+    layoutRect = grid.Owner().GetComponent<Engine::LayoutRect>();
+    // Cells of no size have no shape to keep.
+    if (grid.cellSize == Vec2(0)) {
         return;
     }
     const int fixedAxis = grid.constraint == GridLayout::Constraint::FixedColumns ? 0 : 1;
-    const auto maxConstraintCount = static_cast<float>(grid.constraintCount);
-    Vec2 cells(std::max(
-        std::ceil(static_cast<float>(Owner().Children().size()) / maxConstraintCount), 1.0F));
-    cells[fixedAxis] = maxConstraintCount;
+    const auto fixedCount = static_cast<float>(maxConstraintCount);
+    Vec2 cells(
+        std::max(std::ceil(static_cast<float>(Owner().Children().size()) / fixedCount), 1.0F));
+    cells[fixedAxis] = fixedCount;
 
     const Vec2 available =
         Engine::Canvas::FrameOf(grid.Owner()).rect.Size() - grid.spacing * (cells - 1.0F);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/layout_rect.h"
 
 namespace Pelkor::Tools::UI {
 
@@ -16,9 +17,11 @@ private:
     void OnEnable() override { UpdateCellSize(); }
 
     Ref<Engine::GridLayout> _gridlayout;  ///< the one on its own object unless set
+    int maxConstraintCount = 0;           ///< the grid's, as at the last fitting
+    Ref<Engine::LayoutRect> layoutRect;   ///< the grid's own, which the cells fill
 
     BOOST_DESCRIBE_CLASS(AdjustGridLayoutCellSize, (Component), (adjustBothAxis, UpdateCellSize),
-                         (), (_gridlayout))
+                         (), (_gridlayout, maxConstraintCount, layoutRect))
 };
 
 }  // namespace Pelkor::Tools::UI
