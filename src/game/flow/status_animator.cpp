@@ -1,10 +1,12 @@
 #include "game/flow/status_animator.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/text.h"
 
 namespace Trelvane {
@@ -21,12 +23,18 @@ std::string_view StatusAnimator::GetTextByValue(int count) {
 
 void StatusAnimator::ShowCombo(int count) {
     if (count > 0) {
-        Show(fmt::format("{} x{} !", GetTextByValue(count), count));
+        const float scale =
+            _sizeByCount.empty()
+                ? 1
+                : _sizeByCount[std::min<std::size_t>(count, _sizeByCount.size()) - 1];
+        Show(fmt::format("{} x{} !", GetTextByValue(count), count), scale);
     }
 }
 
-void StatusAnimator::Show(std::string caption) {
+void StatusAnimator::Show(std::string caption, float scale) {
     _comboText->text = std::move(caption);
+    // The clip animates the words; this scales what it animates.
+    GetTransform().SetLocalScale(Vec3(scale));
     _mainAnimator->SetTrigger(kShow);
 }
 
