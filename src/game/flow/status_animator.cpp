@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
 
@@ -35,7 +36,10 @@ void StatusAnimator::Show(std::string caption, float scale) {
     _comboText->text = std::move(caption);
     // The clip animates the words; this scales what it animates.
     GetTransform().SetLocalScale(Vec3(scale));
-    _mainAnimator->SetTrigger(kShow);
+    // A trigger kept while an end screen hides the captions would cheer the next run's start.
+    if (Owner().IsActiveInHierarchy()) {
+        _mainAnimator->SetTrigger(kShow);
+    }
 }
 
 }  // namespace Trelvane
