@@ -177,9 +177,10 @@ Frames TimeFrames(int level, Platform::Window* window) {
 
 /// In a process of its own, lest the memory that the other measurements freed hide the growth.
 void ProbeGrowth() {
+    const TemporaryFolder folder;
     Platform::DetectDevice();
     Platform::Window window(BenchWindow());
-    Playthrough game({.window = &window});
+    Playthrough game({.store = Platform::KeyValueStore::Open(folder.Path()), .window = &window});
     game.ReachHome();
     int frame = 0;
     game.runFrame = [&] {
