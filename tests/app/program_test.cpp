@@ -216,7 +216,7 @@ TEST_F(ProgramTest, APlayedLevelIsPublishedAndQuittingSendsTheLastEventsAtOnce) 
     AwaitWindow();
     TapUntil(game, 270, 810, "[social] start game");  // on the home screen, then the tutorial
     ASSERT_TRUE(peer.AwaitEvent("start game"));  // so that the level's end waits in a new batch
-    DashForward(game);                           // into the crossfire
+    DashForward(game);                           // and stands in a gunner's sight
     game.AwaitOutput("[social] game time");
     const std::size_t published = peer.Names().size();
     const auto quitting = std::chrono::steady_clock::now();
