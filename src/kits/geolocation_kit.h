@@ -4,7 +4,9 @@
 
 namespace Kits {
 
-/// Where the device is, as far as it can tell without the network.
+/// Where the device is, as far as it can tell without the network. On a phone it is the maker's
+/// native library: each call makes a new `com.pelkor.orvandandroid.geolocation.GeoBridge` and
+/// calls its `isInEurope`, `getIsoCode` or `getTimeZone` with the current activity.
 class GeolocationKit {
 public:
     virtual ~GeolocationKit() = default;

@@ -1,3 +1,6 @@
+#include <locale>
+#include <thread>
+
 #include "analytics/velometry/http_client_manager.h"
 #include "analytics/velometry/pub_sub_wrapper.h"
 #include "base/json/json.h"
@@ -19,6 +22,21 @@ using Platform::Base64::DecodeUrlSafe;
 constexpr const char* kToken = "/oauth2/v4/token";
 constexpr const char* kEvents = "/v1/projects/fen/topics/user_event:publish";
 constexpr const char* kProperties = "/v1/projects/fen/topics/user_property:publish";
+
+/// Makes the global locale one that writes "0,5", as many devices do, while it lives.
+class CommaLocale {
+public:
+    CommaLocale()
+        : _previous(std::locale::global(std::locale(std::locale::classic(), new Comma))) {}
+    ~CommaLocale() { std::locale::global(_previous); }
+
+private:
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+
+    std::locale _previous;
+};
 
 /// The client against a peer that gives tokens for signed assertions, and takes only its latest.
 class VelometryTest : public AnalyticsTest {
@@ -120,7 +138,8 @@ TEST_F(VelometryTest, ASignedAssertionBuysATokenAndTheFirstSnapshotFollows) {
         R"("install_date":"2025-01-01T00:00:00Z","client_ts":"1735689600"})");
 }
 
-TEST_F(VelometryTest, EventsGoOutTogetherFiveSecondsAfterTheFirst) {
+TEST_F(VelometryTest, EventsGoOutTogetherFiveSecondsAfterTheFirstWithDecimalPoints) {
+    const CommaLocale commas;
     Connect();
     Send("first");
     Pass(4);
@@ -250,6 +269,41 @@ TEST_F(VelometryTest, WithoutSettingsItSaysSoOnceAndTriesNothing) {
     Send("unheard");
     Pass(10);
     EXPECT_THAT(TakeLines(Log::Level::Info), ElementsAre(StartsWith("No analytics are sent")));
+}
+
+TEST_F(VelometryTest, ASlowDeadOrFailingPeerNeverHoldsUpAFrame) {
+    using namespace std::chrono;
+    const auto slowly = [](const ServedRequest& /*request*/) {
+        std::this_thread::sleep_for(1500ms);
+        return Reply{.status = 503};
+    };
+    const std::string deadUrl = std::string(LoopbackServer::kDeadUrl) + kToken;
+    const std::string liveUrl = server.Url(kToken);
+    const std::tuple<const char*, std::string, LoopbackServer::Handler> peers[] = {
+        {"slow", liveUrl, slowly},
+        {"failing", liveUrl, [](const ServedRequest& /*request*/) { return Reply{.status = 500}; }},
+        {"dead", deadUrl, nullptr},
+    };
+    for (const auto& [peer, url, handler] : peers) {
+        options.settings.analytics.tokenUrl = url;
+        if (handler) {
+            server.On(kToken, handler);
+        }
+        LaunchAnalytics();
+        for (int event = 0; event < 1000; ++event) {
+            Send("waiting");
+        }
+        duration<double> longest{};
+        for (const auto end = steady_clock::now() + 3s; steady_clock::now() < end;) {
+            const auto start = steady_clock::now();
+            PlayFrames();
+            longest = std::max<duration<double>>(longest, steady_clock::now() - start);
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_LT(longest.count(), 0.25) << peer;
+        EXPECT_FALSE(PubSubWrapper::IsReady()) << peer;
+        TakeErrors();
+    }
 }
 
 TEST_F(VelometryTest, TheQueueSendsOneRequestAtATimeAndOutlivesAFailure) {

@@ -1,18 +1,24 @@
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <set>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/json/json.h"
+#include "platform/crypto/base64.h"
 #include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "support/loopback_server.h"
+#include "support/test_keys.h"
 #include "support/virtual_display.h"
 
 namespace {
 
-using testing::HasSubstr;
+using namespace testing;
 using Arguments = std::vector<std::string>;
 
 class ProgramTest : public testing::Test {
@@ -59,6 +65,32 @@ protected:
             "search --sync --onlyvisible --name ^Quillfen$ getwindowgeometry");
     }
 
+    /// Taps a point of the 540x960 window until the game has said the text. Buttons ignore taps
+    /// while they come in, so a single one may go unheard.
+    static void TapUntil(const ChildProcess& game, int x, int y, std::string_view text) {
+        for (int tap = 0; tap < 100 && game.Output().find(text) == std::string::npos; ++tap) {
+            VirtualDisplay::Do(
+                fmt::format("search --sync --onlyvisible --name ^Quillfen$ mousemove --window %1 "
+                            "{} {} click 1",
+                            x, y));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        game.AwaitOutput(text);
+    }
+
+    /// Dashes up the level, whichever way the player's group of the test "Controls" aims.
+    static void DashForward(const ChildProcess& game) {
+        const bool isPush = game.Output().find("ab controls push") != std::string::npos;
+        const int from = isPush ? 760 : 600;
+        const int to = isPush ? 600 : 760;
+        VirtualDisplay::Do(
+            fmt::format("search --sync --onlyvisible --name ^Quillfen$ "
+                        "mousemove --window %1 270 {} mousedown 1 sleep 0.2 "
+                        "mousemove --window %1 265 {} sleep 0.2 "
+                        "mousemove --window %1 260 {} sleep 0.5 mouseup 1",
+                        from, (from + to) / 2, to));
+    }
+
     TemporaryFolder folder;
     ScopedVariable noDisplay{"DISPLAY", std::nullopt};
     ScopedVariable noWayland{"WAYLAND_DISPLAY", std::nullopt};
@@ -100,6 +132,134 @@ TEST_F(ProgramTest, ItOpensItsWindowAndQuitsCleanlyOnEitherSignal) {
         game.Signal(signal);
         EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
     }
+}
+
+/// The peer of the game's own analytics: it grants a token for an assertion that the key it made
+/// has signed, and takes a publish only with the latest token.
+class AnalyticsPeer {
+public:
+    static constexpr const char* kProject = "quillfen-test";
+    static constexpr const char* kPassword = "opensesame";
+
+    AnalyticsPeer() {
+        _server.On("/token", [this](const ServedRequest& request) {
+            const std::string jwt = request.Field("assertion").value_or("");
+            const std::size_t dot = jwt.rfind('.');
+            return dot != std::string::npos &&
+                           _key.HasSigned(jwt.substr(0, dot),
+                                          Platform::Base64::DecodeUrlSafe(jwt.substr(dot + 1)))
+                       ? Reply{.body = fmt::format(R"({{"access_token":"granted{}"}})", ++tokens)}
+                       : Reply{.status = 400};
+        });
+        _server.OnOthers([this](const ServedRequest& request) {
+            const bool isAllowed =
+                request.Header("Authorization") == fmt::format("Bearer granted{}", tokens.load());
+            return Reply{.status = isAllowed ? 200 : 401, .body = "{}"};
+        });
+    }
+
+    /// Gives the game the key file, and the settings that lead to this peer.
+    std::filesystem::path Settings(const TemporaryFolder& folder) const {
+        folder.Write(fmt::format("files/PubSubGCP/{}.p12", kProject),
+                     _key.Pkcs12(kPassword, TestKey::Ciphers::Legacy));
+        return folder.Write(
+            "settings.yaml",
+            fmt::format("device: {{country: US}}\nfiles: {}\nkits: {{log: true}}\n"
+                        "analytics: {{project: {}, account: game@quillfen.test, key_password: {}, "
+                        "token_url: '{}', scope: '{}', publish_url: '{}'}}\n",
+                        (folder / "files").string(), kProject, kPassword, _server.Url("/token"),
+                        _server.Url("/auth/pubsub"), _server.Url()));
+    }
+
+    /// The attributes of every message published to the topic, in order.
+    std::vector<Json> Messages(const std::string& topic) const {
+        std::vector<Json> messages;
+        for (const ServedRequest& publish : _server.RequestsTo(
+                 fmt::format("/v1/projects/{}/topics/{}:publish", kProject, topic))) {
+            for (const Json& message : Json::Parse(publish.body)["messages"].Children()) {
+                messages.push_back(message["attributes"]);
+            }
+        }
+        return messages;
+    }
+
+    /// Whether an event of that name has been published within 20 seconds.
+    bool AwaitEvent(const std::string& name) const {
+        for (int look = 0; look < 200; ++look) {
+            if (std::ranges::count(Names(), name) > 0) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Json& message : Messages("user_event")) {
+            names.push_back(message["name"].Value());
+        }
+        return names;
+    }
+
+    std::atomic<int> tokens = 0;
+
+private:
+    TestKey _key;
+    LoopbackServer _server;
+};
+
+TEST_F(ProgramTest, APlayedLevelIsPublishedAndQuittingSendsTheLastEventsAtOnce) {
+    const AnalyticsPeer peer;
+    const VirtualDisplay display;
+    ChildProcess game = Start({"--settings", peer.Settings(folder), "--seed", "1"});
+    AwaitWindow();
+    TapUntil(game, 270, 810, "[social] start game");  // on the home screen, then the tutorial
+    ASSERT_TRUE(peer.AwaitEvent("start game"));  // so that the level's end waits in a new batch
+    DashForward(game);                           // and stands in a gunner's sight
+    game.AwaitOutput("[social] game time");
+    const std::size_t published = peer.Names().size();
+    const auto quitting = std::chrono::steady_clock::now();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.AwaitExit(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(3));
+    const std::vector<std::string> all = peer.Names();
+    EXPECT_THAT(std::vector(all.begin() + static_cast<std::ptrdiff_t>(published), all.end()),
+                IsSupersetOf({"end game", "game time"}));
+
+    const std::set<std::string> ofALevel{
+        "open menu",      "close menu", "play skin",  "start game",   "death by bullet",
+        "death by melee", "end game",   "game score", "game attempt", "game time"};
+    std::vector<std::string> names;
+    std::optional<Json> end;
+    for (const Json& message : peer.Messages("user_event")) {
+        if (ofALevel.contains(message["name"].Value())) {
+            names.push_back(message["name"].Value());
+        }
+        end = message["name"].Value() == "end game" ? std::optional(message) : end;
+    }
+    ASSERT_THAT(names, SizeIs(Ge(10)));
+    EXPECT_THAT(std::vector(names.begin(), names.begin() + 10),
+                ElementsAre("open menu", "close menu", "open menu", "play skin", "start game",
+                            AnyOf("death by bullet", "death by melee"), "end game", "game score",
+                            "game attempt", "game time"));
+    ASSERT_TRUE(end);
+    EXPECT_THAT(end->ToString(),
+                StartsWith(R"({"name":"end game","value":"1","score":"0","status":"FAIL",)"
+                           R"("death_item":")"));
+    EXPECT_EQ((*end)["completion"].Value(), "1");
+    for (const char* key : {"death_chunk", "average_dash_kill", "average_aim_time",
+                            "player_dash_count", "id", "user_id", "session_id"}) {
+        EXPECT_TRUE(end->Has(key)) << key;
+    }
+    EXPECT_EQ((*end)["level"].Value(), "1");
+    EXPECT_EQ((*end)["menu"].Value(), "Game");
+    EXPECT_EQ(peer.Messages("user_property").at(0)["nb_sessions"].Value(), "1");
+
+    EXPECT_EQ(peer.tokens, 1);
+    EXPECT_THAT(game.Output(),
+                Not(AnyOf(HasSubstr("error"), HasSubstr("granted"),
+                          HasSubstr(AnalyticsPeer::kPassword), HasSubstr("eyJ0eXAi"))));
 }
 
 TEST_F(ProgramTest, OnASmallScreenTheWindowShrinksAndKeepsItsShape) {

@@ -28,8 +28,9 @@ protected:
         {rotation: 180, MeleeAttack: {meleeAttackRangeLength: 2, rangeAngle: 45}}})";
 };
 
-TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesButNotWalls) {
+TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesAndShotsButNotWalls) {
     SpawnEnemy({0, 3});
+    Spawn("{from: test/storm, position: [0, 4.5, 0], Storm: {speed: 0}}");
     SpawnWall({0, 2}, {4, 0.5F});
     SpawnShooter(kGun);
     PlaySeconds(1);
@@ -38,6 +39,7 @@ TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesButNotWalls) {
     player->PlaceAt({0, 2.7F, 0});
     PlaySeconds(2);
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(CountOf<Storm>(), 1U);
 }
 
 TEST_F(EnemyTest, ShotsFollowTheEnemyTimeScaleAndStartingTwiceAddsNone) {
@@ -173,6 +175,39 @@ TEST_F(EnemyTest, ABossGrowsHarderWithEachDefeatWhichWinsTheLevel) {
     EXPECT_EQ(wins, 1);
     level.SetCurrentLevel(20);
     EXPECT_EQ(level.GetBulletSpeed(), 30);
+}
+
+TEST_F(EnemyTest, ABossFiresAndSpinsItsStormsFasterOnlyWhereItsFlagsSaySo) {
+    Enemy::SetTimeScale(1);
+    player->immortal = true;
+    for (const bool changes : {false, true}) {
+        SCOPED_TRACE(changes);
+        const std::string level = fmt::format(
+            "BossLevel: {{bossKey: TWINS, changeFireRate: {0}, fireRateRange: [2, 0], "
+            "changeBulletSpeed: {0}, bulletSpeedRange: [360, 0]}}",
+            changes);
+        Enemy& gunner = SpawnEnemy({0, 6}, level + R"(, Enemy: {weapon: ., bossLevel: .},
+            Weapon: {bulletTemplate: test/bullet},
+            ShootingRoutine: {shootingRate: 5, timeBeforeShooting: 0.1})");
+        Enemy& caller = SpawnEnemy({-6, 6}, level + R"(, Enemy: {weapon: ., bossLevel: .},
+            BulletStorm: {stormTemplate: test/storm, stormCount: 1, pivotDistance: 2},
+            ShootingRoutine: {})");
+        Find<BadGuys::BossLevel>().SetCurrentLevel(4);
+        gunner.StartShooting();
+        caller.StartShooting();
+        ASSERT_TRUE(PlayUntil([] { return CountOf<Storm>() > 0; }, 0.2));
+        const Vec3 start = Find<Storm>().Position() - caller.Position();
+        PlaySeconds(0.5);
+        EXPECT_NEAR(Math::Angle(start, Find<Storm>().Position() - caller.Position()),
+                    changes ? 90 : 45, 2);
+        PlaySeconds(2);
+        EXPECT_EQ(CountOf<Bullet>(), changes ? 3U : 1U);
+
+        Engine::Destroy(gunner.Owner());
+        Engine::Destroy(caller.Owner());
+        DisposableItems::DestroyAll();
+        PlayFrames();
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using Ui::Homescreen;
 
 constexpr double kLongestMenu = 60;    ///< seconds
 constexpr double kLongestRun = 180;    ///< seconds
+constexpr double kPatience = 60;       ///< seconds that a player without a plan is stuck for
 constexpr double kLookAtScreen = 0.7;  ///< seconds between two taps
 constexpr double kLookAround = 0.25;   ///< seconds between a dash and the next press
 constexpr double kAimTime = 0.55;      ///< seconds
@@ -84,10 +85,15 @@ void Bot::EnterRun() {
 
 bool Bot::PlayRun(int tries) {
     RouteMap route = Survey();
-    const double deadline = _game.Seconds() + kLongestRun;
+    const bool isPlanning = _style == Style::Planning;
+    const double deadline = _game.Seconds() + (isPlanning ? kLongestRun : kPatience);
     const int level = Homescreen::CurrentLevel();
     for (int dash = 0; _game.Flow().IsInRun(); ++dash) {
         if (_game.Seconds() > deadline) {
+            if (!isPlanning) {
+                _isStuck = true;
+                return false;
+            }
             _game.SaveShot(fmt::format("level{:02}-stuck", level));
             throw Failure("the run never ends");
         }
@@ -100,12 +106,15 @@ bool Bot::PlayRun(int tries) {
 
 Bot::LevelReport Bot::PlayLevel() {
     LevelReport report;
-    while (!report.isWon && report.tries < kMostTries) {
+    _isStuck = false;
+    while (!report.isWon && !_isStuck && report.tries < kMostTries) {
         EnterRun();
         const double start = _game.Seconds();
         report.isWon = PlayRun(report.tries++);
         report.seconds = _game.Seconds() - start;
+        report.dashes = _game.Player().DashCount();
     }
+    report.isStuck = _isStuck;
     return report;
 }
 

@@ -22,8 +22,10 @@ public:
 
     struct LevelReport {
         bool isWon = false;
+        bool isStuck = false;  ///< a run got nowhere, which only a player without a plan may do
         int tries = 0;
         double seconds = 0;  ///< of the last run
+        int dashes = 0;      ///< in the last run
     };
 
     Bot(Playthrough& game, std::uint64_t seed, Style style = Style::Planning)
@@ -32,7 +34,8 @@ public:
     /// Taps its way through whatever screens there are until a run has begun and can be played.
     void EnterRun();
 
-    /// Plays the present run to its outcome, and gives whether that is a win.
+    /// Plays the present run to its outcome, and gives whether that is a win. A player who only
+    /// dashes straight ahead gives up a run that goes nowhere, and tries no more.
     bool PlayRun(int tries = 0);
 
     /// Plays the saved level until it is won or the tries are spent.
@@ -48,6 +51,7 @@ private:
     Playthrough& _game;
     RandomGenerator _random;
     Style _style;
+    bool _isStuck = false;
     std::set<std::string> _picturedScreens;
 };
 

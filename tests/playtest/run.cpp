@@ -8,6 +8,7 @@
 #include "core/storage/data_save.h"
 #include "platform/key_value_store.h"
 #include "playtest/bot.h"
+#include "playtest/chunk_album.h"
 #include "playtest/monkey.h"
 
 namespace Playtest {
@@ -30,6 +31,8 @@ struct Request {
     int framesPerSecond = 60;
     int monkeyFrames = 0;
     bool isStraightAhead = false;
+    bool isAlbum = false;
+    std::string only;
     std::optional<std::filesystem::path> shotsFolder;
     std::optional<PixelSize> size;
     std::optional<std::filesystem::path> dataFolder;
@@ -69,6 +72,11 @@ void Describe(CLI::App& parser, Request& request) {
         ->type_name("FRAMES")
         ->check(CLI::PositiveNumber);
     parser.add_flag("--straight", request.isStraightAhead, "Only ever dashes straight ahead");
+    parser.add_flag(
+        "--chunks", request.isAlbum,
+        "Builds each chunk into a level of its own and surveys it, in place of playing");
+    parser.add_option("--only", request.only, "Frames only the chunks whose names hold this")
+        ->type_name("TEXT");
 }
 
 /// Counts each level won. A level that is lost ends the launch.
@@ -76,11 +84,14 @@ void WinLevels(Playthrough& game, const Request& request, int seed, int& won) {
     Bot bot(game, seed, request.isStraightAhead ? Bot::Style::StraightAhead : Bot::Style::Planning);
     for (int level = request.levels.first; level <= request.levels.last; ++level) {
         const Bot::LevelReport report = bot.PlayLevel();
+        if (report.isStuck) {
+            throw Failure(fmt::format("level {} got nowhere at try {}", level, report.tries));
+        }
         if (!report.isWon) {
             throw Failure(fmt::format("level {} was lost {} times", level, report.tries));
         }
-        fmt::print("seed {} level {}: won at try {} in {:.1f} s\n", seed, level, report.tries,
-                   report.seconds);
+        fmt::print("seed {} level {}: won at try {} in {:.1f} s and {} dashes\n", seed, level,
+                   report.tries, report.seconds, report.dashes);
         std::fflush(stdout);
         ++won;
     }
@@ -122,13 +133,19 @@ int PlayAll(const Request& request) {
         try {
             Playthrough game(OptionsFor(request, seed, window ? &*window : nullptr));
             game.ReachHome();
+            if (request.isAlbum) {
+                FrameEveryChunk(game, request.only);
+                continue;
+            }
             isMonkey ? LetMonkeyLoose(game, request, seed) : WinLevels(game, request, seed, won);
         } catch (const std::exception& error) {
             fmt::print("seed {}: FAILED: {}\n", seed, error.what());
             ++failures;
         }
     }
-    if (isMonkey) {
+    if (request.isAlbum) {
+        fmt::print("surveyed: {}/{}\n", request.seeds.Count() - failures, request.seeds.Count());
+    } else if (isMonkey) {
         fmt::print("survived: {}/{}\n", request.seeds.Count() - failures, request.seeds.Count());
     } else {
         fmt::print("won: {}/{}\n", won, request.seeds.Count() * request.levels.Count());

@@ -8,6 +8,8 @@
 /// A switch for one consent target, shown as one of two pictures.
 class ToggleButton : public Engine::Component {
 public:
+    using ChangedToggleValue = Event<bool>;
+
     /// Tells nobody.
     void SetStatus(bool status);
     /// Flips it, and raises `OnChangedValue`.
@@ -21,7 +23,7 @@ public:
     Ref<Engine::Text> Label;
     std::shared_ptr<Engine::Sprite> EnabledTexture;
     std::shared_ptr<Engine::Sprite> DisabledTexture;
-    Event<bool> OnChangedValue;
+    ChangedToggleValue OnChangedValue;
 
 private:
     void OnCreate() override;

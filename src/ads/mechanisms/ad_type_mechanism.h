@@ -71,9 +71,13 @@ protected:
     bool _isAdReady = false;
     Promise<bool> _loadingAd = Promise<bool>::Resolved(false);
     Promise<bool> _displayAd = Promise<bool>::Resolved(false);
-    std::function<void()> _loadingPointer;
-    std::function<void()> _displayPointer;
-    std::function<void()> _closePointer = [] {};
+    using LoadingDelegate = std::function<void()>;
+    using DisplayDelegate = std::function<void()>;
+    using CloseDelegate = std::function<void()>;
+
+    LoadingDelegate _loadingPointer;
+    DisplayDelegate _displayPointer;
+    CloseDelegate _closePointer = [] {};
     std::string _oldLocation;
 
 private:

@@ -20,7 +20,7 @@ using Kits::EventParameters;
 using Monetization::AdType::AD_TYPE;
 
 struct AdCounts {
-    std::map<AD_TYPE, int> byType;
+    std::map<AD_TYPE, int> AD_COUNTS;
     bool initialized = false;
 };
 
@@ -74,7 +74,7 @@ void AdsEvents::NoFillAd(AD_TYPE type, const std::string& location) {
 void AdsEvents::SuccessDisplayAd(AD_TYPE type, const std::string& location,
                                  const Parameters& parameters) {
     Init();
-    int& count = State<AdCounts>().byType[type];
+    int& count = State<AdCounts>().AD_COUNTS[type];
     count = std::min(count, std::numeric_limits<int>::max() - 1) + 1;
     AnalyticsCenter::SetUserProperty(Strings::ToLower(CountKey(type)), count,
                                      AnalyticsCenter::GetAllProviders());
@@ -123,17 +123,17 @@ void AdsEvents::Init() {
     }
     const Json stored = DataCache::GetJSONObject(CACHE_KEY);
     for (const AD_TYPE type : {AD_TYPE::REWARDED, AD_TYPE::INTERSTITIAL}) {
-        counts.byType[type] = stored[CountKey(type)].AsInt();
+        counts.AD_COUNTS[type] = stored[CountKey(type)].AsInt();
     }
     if (stored.Has(CountKey(AD_TYPE::BANNER))) {
-        counts.byType[AD_TYPE::BANNER] = stored[CountKey(AD_TYPE::BANNER)].AsInt();
+        counts.AD_COUNTS[AD_TYPE::BANNER] = stored[CountKey(AD_TYPE::BANNER)].AsInt();
     }
 }
 
 void AdsEvents::Save() {
     Init();
     const Json stored = Json::Object();
-    for (const auto& [type, count] : State<AdCounts>().byType) {
+    for (const auto& [type, count] : State<AdCounts>().AD_COUNTS) {
         stored.Set(CountKey(type), count);
     }
     DataCache::CacheJSONObject(CACHE_KEY, stored, {.keepOnLogout = true});

@@ -10,7 +10,7 @@ namespace {
 using Kits::RatingKit;
 
 struct RatingCompletion {
-    Event<MESSAGE_STATE> event;
+    AndroidRateUsPopUp::OnRateUSPopupComplete event;
 };
 
 MESSAGE_STATE AnswerOf(std::int16_t button) {
@@ -40,7 +40,7 @@ AndroidRateUsPopUp& AndroidRateUsPopUp::Create(const std::string& title, const s
     return popUp;
 }
 
-Event<MESSAGE_STATE>& AndroidRateUsPopUp::onRateUSPopupComplete() {
+AndroidRateUsPopUp::OnRateUSPopupComplete& AndroidRateUsPopUp::onRateUSPopupComplete() {
     return State<RatingCompletion>().event;
 }
 

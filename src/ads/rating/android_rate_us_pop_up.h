@@ -11,11 +11,13 @@ namespace Pelkor::Services::MetaGame::Rating {
 /// Shows the plugin's dialog, and is the object that the plugin sends its answer to.
 class AndroidRateUsPopUp : public Engine::Component {
 public:
+    using OnRateUSPopupComplete = Event<MESSAGE_STATE>;
+
     static AndroidRateUsPopUp& Create(const std::string& title, const std::string& message,
                                       const std::string& rate, const std::string& remind,
                                       const std::string& declined);
 
-    static Event<MESSAGE_STATE>& onRateUSPopupComplete();
+    static OnRateUSPopupComplete& onRateUSPopupComplete();
 
     /// Reports the answer, and destroys the object.
     void OnRatePopUpCallBack(const std::string& buttonIndex);

@@ -7,7 +7,8 @@ namespace Pelkor::Services::MetaGame::Rating {
 Promise<MESSAGE_STATE> NativeRateUS::InitRateUS() {
     AndroidRateUsPopUp::Create(title, message, yes, later, no).appLink = appLink;
     promise = {};
-    Event<MESSAGE_STATE>& completed = AndroidRateUsPopUp::onRateUSPopupComplete();
+    AndroidRateUsPopUp::OnRateUSPopupComplete& completed =
+        AndroidRateUsPopUp::onRateUSPopupComplete();
     completed.Unsubscribe(_completion);
     _completion = completed.Subscribe([*this](MESSAGE_STATE state) { CallBack(state); });
     return promise;

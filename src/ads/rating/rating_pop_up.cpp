@@ -14,7 +14,7 @@ using CustomUserData::DataSave;
 constexpr const char* kAlreadyRatedKey = "alreadyRatedApp";
 
 struct RatingSession {
-    bool alreadyShown = false;
+    bool _alreadyShownThisSession = false;
 };
 
 /// Empty while no store is set.
@@ -31,7 +31,7 @@ std::string StorePage() {
 Promise<MESSAGE_STATE> RatingPopUp::ShowRatePopUp(const std::string& title,
                                                   const std::string& message,
                                                   const std::string& location) {
-    if (std::exchange(State<RatingSession>().alreadyShown, true)) {
+    if (std::exchange(State<RatingSession>()._alreadyShownThisSession, true)) {
         return Promise<MESSAGE_STATE>::Rejected("Already shown in this session.");
     }
     ExternalServices::Analytics::PopupEvents::ShowRatingPopUp(location);

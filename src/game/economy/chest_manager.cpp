@@ -98,10 +98,10 @@ ChestManager::ChestReward ChestManager::ChooseBestReward() {
     Ui::ShowOnly(_rewardsSceneObjects, _chestSkin ? 0 : 1);
     if (_chestSkin) {
         _bestLootImg->sprite = _chestSkin->skinSprite;
-        return {.isBest = true, .skinItem = _chestSkin};
+        return {._isBest = true, ._isSkin = true, ._skinItem = _chestSkin};
     }
     _bestCoinRewardTxt->text = std::to_string(kBestCoins);
-    return {.isBest = true, .coinsValue = kBestCoins};
+    return {._isBest = true, .coinsValue = kBestCoins};
 }
 
 void ChestManager::SetKeys(int count) {
@@ -114,14 +114,14 @@ void ChestManager::SetKeys(int count) {
 }
 
 void ChestManager::Give(const ChestReward& reward, ChestBehaviour& chest) {
-    if (reward.isBest) {
+    if (reward._isBest) {
         _foundSkinTick->SetActive(true);
     }
-    if (reward.skinItem) {
+    if (reward._isSkin) {
         _wonSkin = true;
-        chest.OpenSkin(*reward.skinItem);
-        reward.skinItem->SetUnlocked(true);
-        TrelvaneAnalytics::UnlockSkin(reward.skinItem->skinId);
+        chest.OpenSkin(*reward._skinItem);
+        reward._skinItem->SetUnlocked(true);
+        TrelvaneAnalytics::UnlockSkin(reward._skinItem->skinId);
     } else {
         chest.OpenCash(reward.coinsValue);
         _coinSystem->AddInstant(reward.coinsValue);

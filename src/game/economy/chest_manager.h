@@ -18,9 +18,10 @@ public:
     struct ChestReward {
         bool operator==(const ChestReward&) const = default;
 
-        bool isBest = false;
+        bool _isBest = false;
+        bool _isSkin = false;
         int coinsValue = 0;
-        std::shared_ptr<Skins::SkinItem> skinItem;  ///< in place of the coins
+        std::shared_ptr<Skins::SkinItem> _skinItem;  ///< in place of the coins
     };
 
     /// Opens the room afresh.

@@ -13,6 +13,9 @@ class BossLevel final : public Engine::Component {
 public:
     static float GetValueLerp(Vec2 range, int level);
 
+    /// As the banner before the fight shows it.
+    const std::string& BossName() const { return _bossName; }
+
     int CurrentLevel() const { return Defeats().Get(); }
     void SetCurrentLevel(int level) { Defeats().Set(level); }
 
@@ -30,6 +33,7 @@ private:
     SavedNumber Defeats() const { return {_bossKey + "_LEVEL"}; }
 
     std::string _bossKey;
+    std::string _bossName;
     bool _changeLookSpeed = false;
     Vec2 _lookSpeedRange{0};
     bool _changeFireRate = false;
@@ -39,7 +43,7 @@ private:
     Ref<Engine::SceneObject> _keyFx;  ///< destroyed with the boss; may be unset
 
     BOOST_DESCRIBE_CLASS(BossLevel, (Component), (), (),
-                         (_bossKey, _changeLookSpeed, _lookSpeedRange, _changeFireRate,
+                         (_bossKey, _bossName, _changeLookSpeed, _lookSpeedRange, _changeFireRate,
                           _fireRateRange, _changeBulletSpeed, _bulletSpeedRange, _keyFx))
 };
 

@@ -1,10 +1,14 @@
 #include "game/flow/homescreen.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/context.h"
 #include "base/log.h"
 #include "base/maths/random.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "game/camera/camera_cinematic.h"
@@ -12,6 +16,7 @@
 #include "game/economy/money_system.h"
 #include "game/economy/shop_manager.h"
 #include "game/economy/skin_system.h"
+#include "game/enemies/boss_level.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/game_ads.h"
 #include "game/flow/in_game_hud.h"
@@ -34,6 +39,12 @@ constexpr int kFirstWinCoins = 30;
 constexpr int kStartsPerSkinOffer = 3;  ///< on average
 constexpr float kInputDelay = 0.3F;     ///< real seconds from a start
 constexpr float kSecondSweepDelay = 2;  ///< real seconds from an outcome
+
+/// The name that the level's boss is given in data, or nothing when it has none.
+std::string NameOfTheBoss() {
+    const auto* boss = Engine::FindComponent<BadGuys::BossLevel>();
+    return boss != nullptr ? boss->BossName() : "";
+}
 
 /// The top leaves room for the arithmetic of the screens.
 const SavedNumber kLevel{.key = "PLAYER_LEVEL", .defaultValue = 1, .min = 1, .max = 1'000'000'000};
@@ -211,11 +222,22 @@ void Homescreen::RebuildLevel() {
 Routine Homescreen::StartGameRoutine() {
     co_await RealSeconds(kInputDelay);
     if (CurrentGameMode() == GameMode::BOSS) {
+        ShowBossName();
         _bossFightAnimator->SetTrigger("pop");
     } else if (CurrentGameMode() == GameMode::GOLD && CurrentLevel() != 1) {
         _goldRushAnimator->SetTrigger("pop");
     }
     _player->EnableInput(IsInRun());
+}
+
+void Homescreen::ShowBossName() {
+    if (_bossName) {
+        // In capitals, as the rest of the banner.
+        _bossName->text = NameOfTheBoss();
+        std::ranges::transform(_bossName->text, _bossName->text.begin(),
+                               [](unsigned char letter) { return std::toupper(letter); });
+        _bossName->Owner().SetActive(!_bossName->text.empty());
+    }
 }
 
 void Homescreen::SetupUi() {
@@ -237,6 +259,10 @@ void Homescreen::EnemyKilled(const Enemy& enemy) {
 }
 
 void Homescreen::OnPlayerWin() {
+    // The first outcome of a run stands.
+    if (!IsInRun()) {
+        return;
+    }
     StopShooting();
     if (CurrentLevel() == 1) {
         _coinSystem->AddPending(kFirstWinCoins);
@@ -253,6 +279,9 @@ void Homescreen::OnPlayerWin() {
 }
 
 void Homescreen::OnPlayerDeath(TrelvaneAnalytics::DeathType deathType) {
+    if (!IsInRun()) {
+        return;
+    }
     StopShooting();
     ShowProgress(false);
     _trelvaneAnalytics->LoseGame(deathType, _player->DashCount(), _player->AimingTimes(),

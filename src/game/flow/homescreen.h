@@ -80,6 +80,7 @@ private:
     void ListenToPlayer();
     void RebuildLevel();
     Routine StartGameRoutine();
+    void ShowBossName();
     void SetupUi();
     void Open();
 
@@ -123,6 +124,7 @@ private:
     Ref<Engine::ParticleSystem> _winParticles;
     Ref<Engine::Animator> _playerMenuAnimator;  ///< "jump"
     Ref<Engine::Animator> _bossFightAnimator;   ///< "pop"
+    Ref<Engine::Text> _bossName;                ///< on the boss banner; hidden for a nameless boss
     Ref<Engine::Animator> _goldRushAnimator;    ///< "pop"
     Ref<ProgressBarBehaviour> _progressBarBehaviour;
     Ref<Engine::Text> _currentPendingCoins;
@@ -152,10 +154,10 @@ private:
         (),
         (_player, _mapGenerator, _trelvaneAnalytics, _cameraCinematic, _shopManager, _coinSystem,
          _dropableSystem, _skinSystem, _mainAnimator, _level, _levelFinished, _hudLevels,
-         _inGameHud, _winParticles, _playerMenuAnimator, _bossFightAnimator, _goldRushAnimator,
-         _progressBarBehaviour, _currentPendingCoins, _currentCoinsCount, _currentKeyCount,
-         _shopNotif, _multiplyCoinValue, _chestManager, _victoryBttns, _rewardsHolder,
-         _tapToContinueBttn, _freeAdSkinPopup, _tutoAnimator))
+         _inGameHud, _winParticles, _playerMenuAnimator, _bossFightAnimator, _bossName,
+         _goldRushAnimator, _progressBarBehaviour, _currentPendingCoins, _currentCoinsCount,
+         _currentKeyCount, _shopNotif, _multiplyCoinValue, _chestManager, _victoryBttns,
+         _rewardsHolder, _tapToContinueBttn, _freeAdSkinPopup, _tutoAnimator))
 };
 
 /// What continuing after a win, and the ad that offers the same, make of the pending coins.

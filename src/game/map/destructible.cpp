@@ -38,7 +38,10 @@ void Destructible::Die() {
         group->GoingThrough();
     }
     if (ParticleSystem* effect = PlayEffect(_destructionFx, Position())) {
-        State<DestructionFxs>().copies.emplace_back(effect);
+        // Copies that have played out are gone already.
+        std::vector<Ref<ParticleSystem>>& copies = State<DestructionFxs>().copies;
+        std::erase_if(copies, std::logical_not());
+        copies.emplace_back(effect);
     }
     Destroy(Owner());
     if (_screenShaker) {
