@@ -30,6 +30,10 @@ class Range : public Component, public DesignAid {
 
 /// Looks straight down on a black floor, at about twenty pixels to a world unit.
 class RendererTest : public RuntimeTest {
+public:
+    /// The runtime goes first: its renderer draws into the window.
+    ~RendererTest() override { runtime.reset(); }
+
 protected:
     RendererTest() {
         files["swap.glsl"] =
@@ -38,7 +42,6 @@ protected:
         files["broken.glsl"] = "void main() { nonsense }";
         Open();
     }
-    ~RendererTest() override { runtime.reset(); }
 
     void Open() {
         Launch();
