@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset fuzz --log-level=WARNING  # the preset whose compiler is clang
+cmake --build build/fuzz --target precompiled  # every file is read through its precompiled header
 find "${@:-src}" -name '*.cpp' -print0 |
     xargs --null --max-args=1 --max-procs="${JOBS:-$(nproc)}" clang-tidy-16 -p build/fuzz --quiet

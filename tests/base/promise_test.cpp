@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 TEST(PromiseTest, AChainFollowsValuesPromisesAndRecoveries) {
     const Promise<int> first;
-    const Promise<std::string> second;
+    Promise<std::string> second;
     int finallyCount = 0;
     const auto last =
         first.Then([](int value) { return value + 1; })

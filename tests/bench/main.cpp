@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "bench/measure.h"
+#include "bench/window_fill.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/enemies/enemy.h"
@@ -25,8 +26,9 @@ using Trelvane::BadGuys::Enemy;
 using Trelvane::Map::MapGenerator;
 
 constexpr std::string_view kProbeOption = "--probe";
+constexpr std::string_view kGrowthOption = "--growth";
 constexpr int kProbes = 5;
-constexpr int kLevelsSearched = 40;
+constexpr int kLevelsSearched = 60;  ///< as many as the bot's sweeps win
 constexpr std::size_t kFramesTimed = 3000;
 constexpr int kWarmUpRuns = 20;
 constexpr int kAllRuns = 200;
@@ -91,6 +93,16 @@ Probe Launch(const std::string& program, std::string_view option = "") {
     return {Median(starts), Median(frames), Median(peaks)};
 }
 
+double MemoryGrowthMebibytes() {
+    ChildProcess child(
+        {Platform::ExecutableFolder() / "quillfen-bench", std::string(kGrowthOption)});
+    double growth = 0;
+    if (child.AwaitExit() != 0 || !(std::istringstream(child.Output()) >> growth)) {
+        throw std::runtime_error("the growth probe failed: " + child.Output());
+    }
+    return growth;
+}
+
 double LevelBuildMilliseconds() {
     Playthrough game({});
     game.ReachHome();
@@ -121,16 +133,26 @@ int BusiestLevel() {
 }
 
 /// The frames of the bot's runs through a level, drawn when there is a window.
-std::vector<double> TimeFrames(int level, Platform::Window* window) {
-    std::vector<double> frames;
+struct Frames {
+    std::vector<double> game;
+    /// A fill of the window after each of the game's frames, so that both meet the same load.
+    std::vector<double> floor;
+};
+
+Frames TimeFrames(int level, Platform::Window* window) {
+    Frames frames;
+    std::optional<WindowFill> fill;
+    if (window != nullptr) {
+        fill.emplace(*window);
+    }
     std::size_t mostTriangles = 0;
-    for (std::uint64_t botSeed = 1; frames.size() < kFramesTimed; ++botSeed) {
+    for (std::uint64_t botSeed = 1; frames.game.size() < kFramesTimed; ++botSeed) {
         Playthrough game({.level = level, .window = window});
         game.ReachHome();
         Bot bot(game, botSeed);
         bot.EnterRun();
         game.runFrame = [&] {
-            frames.push_back(MillisecondsFor([&] {
+            frames.game.push_back(MillisecondsFor([&] {
                 game.Runtime().RunFrame();
                 if (window != nullptr) {
                     game.Draw();
@@ -138,16 +160,27 @@ std::vector<double> TimeFrames(int level, Platform::Window* window) {
                         std::max(mostTriangles, Engine::Renderer::Find()->LastFrame().triangles);
                 }
             }));
+            if (fill) {
+                frames.floor.push_back(MillisecondsFor(*fill));
+            }
         };
         bot.PlayRun();
     }
-    fmt::print(stderr, "{} frames: median {:.2f} ms, at most {} triangles\n", frames.size(),
-               Median(frames), mostTriangles);
+    fmt::print(stderr, "{} frames: median {:.2f} ms, at most {} triangles\n", frames.game.size(),
+               Median(frames.game), mostTriangles);
+    if (fill) {
+        fmt::print(stderr, "a fill of the window after each: median {:.2f} ms, p99 {:.2f} ms\n",
+                   Median(frames.floor), Quantile(frames.floor, 0.99));
+    }
     return frames;
 }
 
-double MemoryGrowthMebibytes(Platform::Window& window) {
-    Playthrough game({.window = &window});
+/// In a process of its own, lest the memory that the other measurements freed hide the growth.
+void ProbeGrowth() {
+    const TemporaryFolder folder;
+    Platform::DetectDevice();
+    Platform::Window window(BenchWindow());
+    Playthrough game({.store = Platform::KeyValueStore::Open(folder.Path()), .window = &window});
     game.ReachHome();
     int frame = 0;
     game.runFrame = [&] {
@@ -163,7 +196,7 @@ double MemoryGrowthMebibytes(Platform::Window& window) {
         losses = bot.PlayRun(losses) ? 0 : losses + 1;
         warm = run == kWarmUpRuns ? MemoryMebibytes("VmRSS:") : warm;
     }
-    return MemoryMebibytes("VmRSS:") - warm;
+    fmt::print("{}\n", MemoryMebibytes("VmRSS:") - warm);
 }
 
 void MeasureAll() {
@@ -176,21 +209,28 @@ void MeasureAll() {
 
     const int level = BusiestLevel();
     Platform::Window window(BenchWindow());
-    Report("logic_frame_p99_ms", Quantile(TimeFrames(level, nullptr), 0.99));
-    const std::vector<double> drawn = TimeFrames(level, &window);
-    Report("drawn_frame_p99_ms", Quantile(drawn, 0.99));
-    Report("drawn_frame_ratio", Median(drawn) / floor.frameMilliseconds);
+    Report("logic_frame_p99_ms", Quantile(TimeFrames(level, nullptr).game, 0.99));
+    const Frames drawn = TimeFrames(level, &window);
+    Report("drawn_frame_p99_ms", Quantile(drawn.game, 0.99));
+    Report("drawn_frame_ratio", Median(drawn.game) / Median(drawn.floor));
     Report("level_build_ms", LevelBuildMilliseconds());
     Report("start_ratio", game.firstPictureAt / floor.firstPictureAt);
     Report("memory_ratio", game.peakMebibytes / floor.peakMebibytes);
-    Report("memory_growth_mib", MemoryGrowthMebibytes(window));
+    Report("memory_growth_mib", MemoryGrowthMebibytes());
 }
 
 }  // namespace
 }  // namespace Bench
 
 int main(int argc, char** argv) try {
-    argc > 1 && argv[1] == Bench::kProbeOption ? Bench::ProbeGame() : Bench::MeasureAll();
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (option == Bench::kProbeOption) {
+        Bench::ProbeGame();
+    } else if (option == Bench::kGrowthOption) {
+        Bench::ProbeGrowth();
+    } else {
+        Bench::MeasureAll();
+    }
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -17,7 +17,7 @@ inline double NowMilliseconds() {
 }
 
 template <class Work>
-double MillisecondsFor(Work work) {
+double MillisecondsFor(Work&& work) {
     const double start = NowMilliseconds();
     work();
     return NowMilliseconds() - start;

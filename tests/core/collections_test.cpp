@@ -60,6 +60,7 @@ protected:
 TEST_F(CollectionsTest, IndexedPicksStayInsideTheListOrThrow) {
     const std::vector list{0, 1, 2};
     std::vector<int> walk;
+    walk.reserve(8);
     for (int step = 0; step < 8; ++step) {
         walk.push_back(ListExtension::PingPongElement(list, step));
     }

@@ -71,13 +71,16 @@ TEST(Colors, APaletteSaveRepaintsItsMaterialsAndWhitensThoseItLacks) {
 
 /// A hundred pixels square: white on the left half and black on the right.
 class CameraEffectTest : public KitTest {
+public:
+    /// The runtime goes first: its renderer draws into the window.
+    ~CameraEffectTest() override { runtime.reset(); }
+
 protected:
     CameraEffectTest() {
         Launch();
         renderer = &Engine::Renderer::Attach(window);
         Spawn("{position: [-10, 0, 0], MeshRenderer: {mesh: {shape: Quad, size: [20, 40, 0]}}}");
     }
-    ~CameraEffectTest() override { runtime.reset(); }
 
     template <class Effect>
     Effect& LookThrough(const std::string& type, const std::string& shader) {

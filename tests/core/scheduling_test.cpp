@@ -51,6 +51,7 @@ TEST_F(SchedulingTest, QueuedActionsRunInOrderWhateverOneOfThemThrowsOrQueues) {
 
 TEST_F(SchedulingTest, ThreadsMayQueueBeforeTheExecutorExists) {
     std::vector<std::jthread> threads;
+    threads.reserve(3);
     for (int i = 0; i < 3; ++i) {
         threads.emplace_back([&] { MainThreadExecutor::ExecuteInFrame(Note('t')); });
     }

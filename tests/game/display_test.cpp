@@ -1,4 +1,5 @@
 #include "arena_test.h"
+#include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
@@ -32,6 +33,18 @@ TEST_F(DisplayTest, ACaptionPraisesEachComboAndPassesOverNone) {
     EXPECT_EQ(caption.text, "godlike x12 !");
     status.ShowDeflect();
     EXPECT_EQ(caption.text, "deflect !");
+}
+
+TEST_F(DisplayTest, ACaptionRaisedWhileHiddenIsNotKeptForTheNextRun) {
+    auto& status = Find<StatusAnimator>();
+    const Engine::Animator& animator = *Ref(status.Owner().GetComponent<Engine::Animator>());
+    const Engine::ParameterId show("show");
+    status.Owner().SetActive(false);
+    status.ShowCombo(2);
+    status.Owner().SetActive(true);
+    EXPECT_EQ(animator.GetFloat(show), 0);
+    status.ShowCombo(2);
+    EXPECT_NE(animator.GetFloat(show), 0);
 }
 
 TEST_F(DisplayTest, CoinsCountAtOnceAndTheirBurstIsSizedByTheirNumber) {

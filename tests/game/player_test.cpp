@@ -153,6 +153,18 @@ TEST_F(PlayerTest, TheFirstOutcomeStandsAndTheNextRunStartsAfresh) {
     EXPECT_EQ(std::pair(wins, deaths), std::pair(1, 1));
 }
 
+TEST_F(PlayerTest, TheVictorComesRoundToFaceUpTheLevelAndTheNextRunFacesItsHeadingAgain) {
+    const Engine::Transform& model = stage->Find("Model")->GetTransform();
+    player->LookTowards({1, 0, 0});
+    player->Win(true);
+    PlaySeconds(1);
+    EXPECT_THAT(model.Up(), IsNear(0, 1));
+
+    player->Init();
+    player->LookTowards({1, 0, 0});
+    EXPECT_THAT(model.Up(), IsNear(1, 0));
+}
+
 TEST_F(PlayerTest, DeathKnocksBackToTheWallInSlowMotionAndARevivalGivesGrace) {
     SpawnWall({5, 0}, {2, 9});
     EXPECT_TRUE(player->HitByRangeAttack({3, 0, 0}));

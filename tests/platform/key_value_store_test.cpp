@@ -174,6 +174,7 @@ TEST_F(KeyValueStoreTest, AFolderThatIsHeldOrUnwritableIsRefusedInOneLine) {
 TEST_F(KeyValueStoreTest, ThreadsWriteAndSaveSideBySide) {
     const auto store = KeyValueStore::InMemory();
     std::vector<std::jthread> writers;
+    writers.reserve(4);
     for (int writer = 0; writer < 4; ++writer) {
         writers.emplace_back([&store, writer] {
             for (int number = 0; number < 100; ++number) {

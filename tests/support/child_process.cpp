@@ -31,6 +31,7 @@ void Await(const std::function<bool()>& condition, const ChildProcess& process) 
 
 ChildProcess::ChildProcess(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) {
         arguments.push_back(argument.data());
     }

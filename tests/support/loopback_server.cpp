@@ -190,13 +190,13 @@ LoopbackServer::LoopbackServer(Scheme scheme) : _self(std::make_unique<Implement
 
 LoopbackServer::~LoopbackServer() = default;
 
-void LoopbackServer::On(const std::string& path, Handler handler) {
+void LoopbackServer::Route(const std::string& path, Handler handler) {
     const std::scoped_lock lock(_self->mutex);
     _self->routes[path] = std::move(handler);
 }
 
 void LoopbackServer::On(const std::string& path, Reply reply) {
-    On(path, [reply = std::move(reply)](const ServedRequest&) { return reply; });
+    Route(path, [reply = std::move(reply)](const ServedRequest&) { return reply; });
 }
 
 void LoopbackServer::OnOthers(Handler handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -60,8 +61,12 @@ public:
     ~LoopbackServer();
 
     /// Answers GET and POST at the path from now on, in place of any earlier answer.
-    void On(const std::string& path, Handler handler);
     void On(const std::string& path, Reply reply);
+    /// A template, so that a braced reply is never tried as a handler: clang fails at that.
+    template <std::invocable<const ServedRequest&> Function>
+    void On(const std::string& path, Function handler) {
+        Route(path, Handler(std::move(handler)));
+    }
     /// Answers every other path, which until then gets a 404.
     void OnOthers(Handler handler);
 
@@ -79,6 +84,8 @@ public:
     bool WaitForRequests(std::size_t count) const;
 
 private:
+    void Route(const std::string& path, Handler handler);
+
     struct Implementation;
     std::unique_ptr<Implementation> _self;
 };

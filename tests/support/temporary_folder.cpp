@@ -22,7 +22,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 fs::path TemporaryFolder::Write(const fs::path& name, std::string_view bytes) const {
-    const fs::path file = _path / name;
+    fs::path file = _path / name;
     fs::create_directories(file.parent_path());
     Platform::WriteFile(file, bytes);
     return file;

@@ -24,7 +24,11 @@ struct Printer {
     }
 
     std::string operator()(const Ref<Object>& object) const {
-        return object ? NameOf(typeid(*object.Get())) : "null";
+        if (!object) {
+            return "null";
+        }
+        const Object& target = *object.Get();
+        return NameOf(typeid(target));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,10 +83,8 @@ public:
     /// The elements' text forms with a separator between them.
     template <class List>
     static std::string Join(const List& list, std::string_view separator) {
-        std::vector<std::string> texts;
-        for (const auto& element : list) {
-            texts.push_back(TextOf(element));
-        }
+        const auto texts =
+            std::views::transform(list, [](const auto& element) { return TextOf(element); });
         return fmt::to_string(fmt::join(texts, separator));
     }
 

@@ -6,41 +6,26 @@
 namespace Pelkor::Services::GameTools {
 
 float Easings::Interpolate(float p, EasingFunctions function) {
-    static constexpr Curve kCurves[] = {
-        Linear,
-        QuadraticEaseIn,
-        QuadraticEaseOut,
-        QuadraticEaseInOut,
-        CubicEaseIn,
-        CubicEaseOut,
-        CubicEaseInOut,
-        QuarticEaseIn,
-        QuarticEaseOut,
-        QuarticEaseInOut,
-        QuinticEaseIn,
-        QuinticEaseOut,
-        QuinticEaseInOut,
-        SineEaseIn,
-        SineEaseOut,
-        SineEaseInOut,
-        CircularEaseIn,
-        CircularEaseOut,
-        CircularEaseInOut,
-        ExponentialEaseIn,
-        ExponentialEaseOut,
-        ExponentialEaseInOut,
-        ElasticEaseIn,
-        ElasticEaseOut,
-        ElasticEaseInOut,
-        BackEaseIn,
-        BackEaseOut,
-        BackEaseInOut,
-        BounceEaseIn,
-        BounceEaseOut,
-        BounceEaseInOut,
-    };
-    const auto index = static_cast<std::size_t>(function);
-    return index < std::size(kCurves) ? kCurves[index](p) : p;
+    // After Linear the names come in threes, a family to each: in, out, and in and out.
+    static constexpr Curve kEaseIns[] = {
+        QuadraticEaseIn, CubicEaseIn,       QuarticEaseIn, QuinticEaseIn, SineEaseIn,
+        CircularEaseIn,  ExponentialEaseIn, ElasticEaseIn, BackEaseIn,    BounceEaseIn};
+    static_assert(static_cast<std::size_t>(EasingFunctions::BounceEaseInOut) ==
+                  3 * std::size(kEaseIns));
+
+    const auto index = static_cast<std::size_t>(function) - 1;
+    if (function == EasingFunctions::Linear || index >= 3 * std::size(kEaseIns)) {
+        return p;
+    }
+    const Curve in = kEaseIns[index / 3];
+    switch (index % 3) {
+        case 0:
+            return in(p);
+        case 1:
+            return Out(in, p);
+        default:
+            return InOut(in, p);
+    }
 }
 
 float Easings::QuadraticEaseIn(float p) {

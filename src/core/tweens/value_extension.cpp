@@ -39,36 +39,24 @@ Routine TweenRoutine(T start, T target, float duration, std::function<void(T)> s
     }
 }
 
-template <class... Arguments>
-void Tween(Arguments&... arguments) {
-    Services::DevTools::MainThreadExecutor::ExecuteRoutine(TweenRoutine(std::move(arguments)...));
-}
-
 }  // namespace
 
-void ValueExtension::IncrementTo(int start, int target, float duration,
-                                 std::function<void(int)> stepAction, Action finishAction,
-                                 Easing easing) {
-    Tween(start, target, duration, stepAction, finishAction, easing);
+template <class T>
+void ValueExtension::IncrementTo(T start, std::type_identity_t<T> target, float duration,
+                                 std::function<void(std::type_identity_t<T>)> stepAction,
+                                 Action finishAction, Easing easing) {
+    Services::DevTools::MainThreadExecutor::ExecuteRoutine(TweenRoutine(
+        start, target, duration, std::move(stepAction), std::move(finishAction), easing));
 }
 
-void ValueExtension::IncrementTo(float start, float target, float duration,
-                                 std::function<void(float)> stepAction, Action finishAction,
-                                 Easing easing) {
-    Tween(start, target, duration, stepAction, finishAction, easing);
-}
-
-void ValueExtension::IncrementTo(Vec2 start, Vec2 target, float duration,
-                                 std::function<void(Vec2)> stepAction, Action finishAction,
-                                 Easing easing) {
-    Tween(start, target, duration, stepAction, finishAction, easing);
-}
-
-void ValueExtension::IncrementTo(Vec3 start, Vec3 target, float duration,
-                                 std::function<void(Vec3)> stepAction, Action finishAction,
-                                 Easing easing) {
-    Tween(start, target, duration, stepAction, finishAction, easing);
-}
+template void ValueExtension::IncrementTo(int, int, float, std::function<void(int)>, Action,
+                                          Easing);
+template void ValueExtension::IncrementTo(float, float, float, std::function<void(float)>, Action,
+                                          Easing);
+template void ValueExtension::IncrementTo(Vec2, Vec2, float, std::function<void(Vec2)>, Action,
+                                          Easing);
+template void ValueExtension::IncrementTo(Vec3, Vec3, float, std::function<void(Vec3)>, Action,
+                                          Easing);
 
 Vec2 ValueExtension::Random(Vec2 /*v*/, float rangeX, float rangeY) {
     return {::Random::Range(-rangeX, rangeX), ::Random::Range(-rangeY, rangeY)};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "base/maths/rect.h"
 #include "core/tweens/easings.h"
@@ -23,19 +24,12 @@ public:
     static constexpr Vec2 centeredPivot{0.5F, 0.5F};
 
     /// From the next frame on, reports a value each frame for a duration in real seconds: the start
-    /// first, and exactly the target last. Integers are cut towards zero.
-    static void IncrementTo(int start, int target, float duration,
-                            std::function<void(int)> stepAction, Action finishAction = {},
-                            Easing easing = Easing::Linear);
-    static void IncrementTo(float start, float target, float duration,
-                            std::function<void(float)> stepAction, Action finishAction = {},
-                            Easing easing = Easing::Linear);
-    static void IncrementTo(Vec2 start, Vec2 target, float duration,
-                            std::function<void(Vec2)> stepAction, Action finishAction = {},
-                            Easing easing = Easing::Linear);
-    static void IncrementTo(Vec3 start, Vec3 target, float duration,
-                            std::function<void(Vec3)> stepAction, Action finishAction = {},
-                            Easing easing = Easing::Linear);
+    /// first, and exactly the target last. The value is an int, cut towards zero, a float, a Vec2
+    /// or a Vec3; the start's type decides.
+    template <class T>
+    static void IncrementTo(T start, std::type_identity_t<T> target, float duration,
+                            std::function<void(std::type_identity_t<T>)> stepAction,
+                            Action finishAction = {}, Easing easing = Easing::Linear);
 
     static Vec2 DegreeToVector2(float degree) { return Math::DirectionAt(degree); }
     static Vec2 RadianToVector2(float radian) { return {std::cos(radian), std::sin(radian)}; }

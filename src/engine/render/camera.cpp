@@ -52,6 +52,10 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     State<Roster<Camera>>().Remove(*this);
+    // A shop's live picture, say, is out of sight for most of the game.
+    if (target) {
+        target->ReleaseCanvas();
+    }
 }
 
 }  // namespace Engine

@@ -12,11 +12,6 @@
 
 namespace Engine {
 
-namespace Gpu {
-class Device;
-class Program;
-}  // namespace Gpu
-
 /// How a surface looks. It has two tones: `color` where it faces the light, and `shadeColor`
 /// elsewhere. A colour that is not opaque makes the surface transparent.
 class Material : public Asset {

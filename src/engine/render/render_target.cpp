@@ -68,4 +68,10 @@ const Gpu::Surface& RenderTarget::Canvas(const Gpu::Lifetime& device) {
     return *_drawing->canvas;
 }
 
+void RenderTarget::ReleaseCanvas() {
+    if (_drawing) {
+        _drawing->canvas.reset();
+    }
+}
+
 }  // namespace Engine

@@ -33,6 +33,10 @@ public:
     /// The anti-aliased canvas that is resolved onto that surface.
     const Gpu::Surface& Canvas(const Gpu::Lifetime& device);
 
+    /// Frees the canvas, which holds several samples a pixel, until the next drawing needs it. The
+    /// picture drawn so far stays.
+    void ReleaseCanvas();
+
 private:
     struct Drawing {
         Gpu::Texture texture;

@@ -40,12 +40,6 @@ Vec3 Transform::WorldScale() const {
     return {glm::length(world[0]), glm::length(world[1]), glm::length(world[2])};
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = glm::angleAxis(glm::radians(degrees), Math::Normalized(axis));
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 const Mat4& Transform::WorldMatrix() const {
     if (_hasMoved) {
         const glm::mat3 axes = glm::mat3_cast(_rotation);

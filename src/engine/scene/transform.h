@@ -27,9 +27,6 @@ public:
     /// The length in the world of each of its own unit axes.
     Vec3 WorldScale() const;
 
-    /// Orbits about an axis through a point, turning as it goes.
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
-
     /// From its own space to the world's.
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }

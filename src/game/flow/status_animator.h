@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/declarations.h"
@@ -15,16 +16,18 @@ public:
     static std::string_view GetTextByValue(int count);
 
     void ShowCombo(int count);
-    void ShowDeflect() { Show("deflect !"); }
+    void ShowDeflect() { Show("deflect !", 1); }
 
 private:
-    void Show(std::string caption);
+    void Show(std::string caption, float scale);
 
     Ref<Engine::Animator> _mainAnimator;
     Ref<Engine::Text> _comboText;
+    /// The caption's size for a combo of one hit, two and so on; the last serves any longer one.
+    std::vector<float> _sizeByCount;
 
     BOOST_DESCRIBE_CLASS(StatusAnimator, (Component), (ShowCombo, ShowDeflect), (),
-                         (_mainAnimator, _comboText))
+                         (_mainAnimator, _comboText, _sizeByCount))
 };
 
 }  // namespace Trelvane

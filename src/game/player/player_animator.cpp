@@ -1,5 +1,7 @@
 #include "game/player/player_animator.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/time.h"
@@ -74,6 +76,7 @@ void PlayerAnimator::TriggerVictory(bool isBoss) {
         _runOutStart = GetTransform().LocalPosition();
     }
     _currentSpeed = _playerSpeed;
+    _facesCamera = true;
     _mainAnimator->SetTrigger(kDash);
     _mainAnimator->SetBool(kWon, true);
     StartRoutine(SlowMoRoutine());
@@ -88,6 +91,8 @@ void PlayerAnimator::PlayIdle() {
         GetTransform().SetLocalPosition(*start);
     }
     StopAllRoutines();
+    _facesCamera = false;
+    _mainSkin->GetTransform().SetLocalRotation(Math::kNoRotation);
     _mainAnimator->SetBool(kWon, false);
     TriggerIdle();
     _mainAnimator->Play(kIdleState);
@@ -134,6 +139,19 @@ void PlayerAnimator::Update() {
     GetTransform().SetLocalPosition(*_runOutStart);
     const std::optional<RayHit> wall = Arena::FirstWallBetween(Position(), wanted);
     SetPosition(wall ? Vec3(wall->point, wanted.z) : wanted);
+}
+
+void PlayerAnimator::LateUpdate() {
+    if (_facesCamera) {
+        TurnToCamera();
+    }
+}
+
+void PlayerAnimator::TurnToCamera() {
+    Transform& model = _mainSkin->GetTransform();
+    const Quat facingUp = glm::inverse(_animatorHolder->LocalRotation());
+    const float share = 1 - std::exp(-Time::UnscaledDelta() / std::max(_turnTime, 1e-3F));
+    model.SetLocalRotation(glm::slerp(model.LocalRotation(), facingUp, share));
 }
 
 Routine PlayerAnimator::SlowMoRoutine() {

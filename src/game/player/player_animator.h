@@ -42,6 +42,10 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
+    /// Turns the figure, whatever its heading, to face up the level, where its victory clip faces
+    /// the camera.
+    void TurnToCamera();
     Routine SlowMoRoutine();
 
     Ref<Engine::SceneObject> _mainSkin;
@@ -56,15 +60,17 @@ private:
     float _playerSpeedDecreaseFactor = 0;    ///< of that speed, lost each game second
     float _slowMoTime = 0;                   ///< real seconds
     float _startSlowMoValue = 1;             ///< the time scale meanwhile
+    float _turnTime = 0.1F;                  ///< real seconds for the victor to come round
 
     float _currentSpeed = 0;
     std::optional<Vec3> _runOutStart;  ///< its local position before a run-out; none without one
+    bool _facesCamera = false;         ///< from a victory until the next run
 
     BOOST_DESCRIBE_CLASS(PlayerAnimator, (LinelingSkin), (), (),
                          (_mainSkin, _mainAnimator, _onDashParticles, _onEnemyHitParticles,
                           _onWallHitParticles, _onWallHitParticlesTemplates, _onDeathParticles,
                           _animatorHolder, _playerSpeed, _playerSpeedDecreaseFactor, _slowMoTime,
-                          _startSlowMoValue))
+                          _startSlowMoValue, _turnTime))
 };
 
 }  // namespace Trelvane

@@ -35,6 +35,7 @@ protected:
 
     static std::vector<std::string> NamesOf(const std::vector<RayHit>& hits) {
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const RayHit& hit : hits) {
             names.push_back(hit.collider->Owner().Name());
         }

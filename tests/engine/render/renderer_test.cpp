@@ -5,6 +5,7 @@
 #include "engine/render/design_lines.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
 #include "platform/window.h"
 #include "support/pixels.h"
@@ -29,6 +30,10 @@ class Range : public Component, public DesignAid {
 
 /// Looks straight down on a black floor, at about twenty pixels to a world unit.
 class RendererTest : public RuntimeTest {
+public:
+    /// The runtime goes first: its renderer draws into the window.
+    ~RendererTest() override { runtime.reset(); }
+
 protected:
     RendererTest() {
         files["swap.glsl"] =
@@ -37,7 +42,6 @@ protected:
         files["broken.glsl"] = "void main() { nonsense }";
         Open();
     }
-    ~RendererTest() override { runtime.reset(); }
 
     void Open() {
         Launch();
@@ -142,18 +146,26 @@ TEST_F(RendererTest, ATrailFollowsItsObjectAndShortensFromTheFarEnd) {
 }
 
 TEST_F(RendererTest, ASecondCameraDrawsItsOwnLayerIntoATargetThatCanBeShownAndRead) {
-    Spawn("{layer: Showcase, SpriteRenderer: {size: 4, color: '#FF0000'}}");
-    const std::shared_ptr<RenderTarget> target = Spawn(R"(
+    SceneObject& sprite = Spawn("{layer: Showcase, SpriteRenderer: {size: 4, color: '#FF0000'}}");
+    Camera& showcase = *Spawn(R"(
         position: [0, 0, -14]
         Camera: {layers: [Showcase], background: black 0, target: {resolution: 32}})")
-                                                     .GetComponent<Camera>()
-                                                     ->target;
+                            .GetComponent<Camera>();
+    const std::shared_ptr<RenderTarget> target = showcase.target;
     EXPECT_THAT(SeenAt({0, 0, 0}), Shows(kBlack));
     EXPECT_THAT(target->Pixels().At(16, 16), Shows(kRed));
     EXPECT_EQ(target->Pixels().At(1, 1).a, 0);
 
     overlay.AddImage(target, {{0, 0}, {200, 200}});
     EXPECT_THAT(SeenAt({0, 0, 0}), Shows(kRed));
+
+    // A disabled camera's target keeps its picture, and draws again once the camera is back.
+    showcase.SetEnabled(false);
+    EXPECT_THAT(SeenAt({0, 0, 0}), Shows(kRed));
+    EXPECT_THAT(target->Pixels().At(16, 16), Shows(kRed));
+    sprite.GetComponent<SpriteRenderer>()->color = kBlue;
+    showcase.SetEnabled(true);
+    EXPECT_THAT(SeenAt({0, 0, 0}), Shows(kBlue));
 }
 
 TEST_F(RendererTest, EnabledEffectsChangeTheWorldInTurnAndLeaveTheInterface) {

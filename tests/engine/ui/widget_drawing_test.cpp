@@ -8,9 +8,11 @@ namespace Engine {
 namespace {
 
 class WidgetDrawingTest : public RuntimeTest {
-protected:
+public:
+    /// The runtime goes first: its renderer draws into the window.
     ~WidgetDrawingTest() override { runtime.reset(); }
 
+protected:
     Platform::Image Draw(const std::string& yaml) {
         Launch();
         Renderer& renderer = Renderer::Attach(window);
