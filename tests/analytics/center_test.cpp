@@ -38,6 +38,19 @@ TEST_F(CenterTest, AnEventForNobodyWarnsAndIsStillCounted) {
     EXPECT_EQ(options.store->GetInteger("event_occurence_lost"), 1);
 }
 
+TEST_F(CenterTest, ADamagedOrEndlessCountGoesOnWithinTheRangeOfAnEvent) {
+    options.store->SetInteger("event_occurence_below", -5);
+    options.store->SetInteger("event_occurence_beyond", std::numeric_limits<std::int64_t>::max());
+    Launch();
+    AnalyticsCenter::Init();
+    AnalyticsCenter::SendEvent("below", {"Facebook"});
+    AnalyticsCenter::SendEvent("beyond", {"Facebook"});
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("below=1, occurence: 1", "beyond=1, occurence: 2147483647"));
+    EXPECT_EQ(options.store->GetInteger("event_occurence_below"), 1);
+    EXPECT_EQ(options.store->GetInteger("event_occurence_beyond"), 2147483647);
+}
+
 TEST_F(CenterTest, WaitingDeliveriesShareOneTimerKeepTheirOrderAndFailAlone) {
     social->isInitialized = false;
     LaunchAnalytics();

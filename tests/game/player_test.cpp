@@ -90,6 +90,22 @@ TEST_F(PlayerTest, AWallShieldsAnEnemyAndABumperRedirects) {
     EXPECT_THAT(ChainEnd(), IsNear(5.05, -2));
 }
 
+TEST_F(PlayerTest, AChainThatMeetsABumperPastAWallsCornerGoesRoundTheCorner) {
+    // The cast slips past the wall's end to the bumper's rim; a line to its centre would not.
+    SpawnWall({-1.1F, 3}, {1.8F, 0.4F});
+    Spawn(R"({tag: Bumper, position: [-0.8, 6, 0], CircleCollider: {radius: 0.8},
+        Bumper: {targetPoint: Target}, children: {Target: {position: [5, 0, 0]}}})");
+    EXPECT_THAT(Cast({-0.25F, 10}), ElementsAre(NONE, NONE, BUMPER, NONE));
+    const auto& chain = player->CurrentAimChain();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const auto hits = Engine::Physics::CastAll(
+            Engine::Ray::Between(chain[i - 1].destinationPoint, chain[i].destinationPoint));
+        EXPECT_TRUE(std::ranges::none_of(hits, [](const auto& hit) { return hit.HasTag("Wall"); }))
+            << "segment " << i;
+    }
+    EXPECT_THAT(ChainEnd(), IsNear(4.25, 6));
+}
+
 TEST_F(PlayerTest, NoDashLeavesTheArenaHoweverDeepInACornerItBounces) {
     frameSeconds = 0.05;
     for (const float side : {-4.0F, 4.0F}) {

@@ -34,7 +34,7 @@ bool IsInArena(Vec2 point) {
 
 }  // namespace
 
-void Monkey::Play(int frames) {
+int Monkey::Play(int frames) {
     _levelOfLastRun = Homescreen::CurrentLevel();
     _game.runFrame = [this] {
         _game.Runtime().RunFrame();
@@ -54,6 +54,7 @@ void Monkey::Play(int frames) {
         }
     }
     _game.runFrame = nullptr;
+    return _frames;
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -12,8 +12,8 @@ public:
     Monkey(Playthrough& game, std::uint64_t seed) : _game(game), _random(seed) {}
 
     /// Every so often a bot takes over for one run, which proves that no screen is a dead end and
-    /// takes the monkey on to later levels.
-    void Play(int frames);
+    /// takes the monkey on to later levels. Gives the number of frames run, the bot's included.
+    int Play(int frames);
 
 private:
     bool Chance(float probability) { return _random.NextDouble() < probability; }

@@ -9,6 +9,8 @@ namespace Playtest {
 namespace {
 
 constexpr float kCellSize = 0.4F;  ///< world units
+/// A wall that only touches a cell's edge leaves it open, so a gap two cells wide is always open.
+constexpr float kProbeSize = 0.9F * kCellSize;  ///< world units
 constexpr float kVeryFar = 1000;
 
 constexpr glm::ivec2 kNeighbours[] = {{0, 1}, {1, 0},  {-1, 0}, {0, -1},
@@ -76,7 +78,7 @@ bool RouteMap::Contains(Cell cell) const {
 bool RouteMap::Survey(Cell cell) {
     using namespace Trelvane::Arena;
     const auto colliders =
-        Engine::Physics::Overlapping(Engine::Shape::Box(CenterOf(cell), Vec2(kCellSize), 0));
+        Engine::Physics::Overlapping(Engine::Shape::Box(CenterOf(cell), Vec2(kProbeSize), 0));
     const auto holds = [&](std::string_view tag) {
         return std::ranges::any_of(colliders,
                                    [&](const Engine::Collider* each) { return each->HasTag(tag); });

@@ -98,11 +98,11 @@ void WinLevels(Playthrough& game, const Request& request, int seed, int& won) {
     bot.EnterRun();
 }
 
-/// Odd seeds start with coins to spend.
-void LetMonkeyLoose(Playthrough& game, const Request& request, int seed) {
+/// Odd seeds start with coins to spend. Gives the number of frames run.
+int LetMonkeyLoose(Playthrough& game, const Request& request, int seed) {
     constexpr int kPocketMoney = 20000;
     Pelkor::Services::CustomUserData::DataSave::Set("CURRENT_COIN_COUNT", seed % 2 * kPocketMoney);
-    Monkey(game, seed).Play(request.monkeyFrames);
+    return Monkey(game, seed).Play(request.monkeyFrames);
 }
 
 /// Every third seed plays in Europe, and each monkey starts at another level.
@@ -129,6 +129,7 @@ int PlayAll(const Request& request) {
     const bool isMonkey = request.monkeyFrames > 0;
     int won = 0;
     int failures = 0;
+    std::int64_t monkeyFrames = 0;
     for (int seed = request.seeds.first; seed <= request.seeds.last; ++seed) {
         try {
             Playthrough game(OptionsFor(request, seed, window ? &*window : nullptr));
@@ -137,7 +138,11 @@ int PlayAll(const Request& request) {
                 FrameEveryChunk(game, request.only);
                 continue;
             }
-            isMonkey ? LetMonkeyLoose(game, request, seed) : WinLevels(game, request, seed, won);
+            if (isMonkey) {
+                monkeyFrames += LetMonkeyLoose(game, request, seed);
+            } else {
+                WinLevels(game, request, seed, won);
+            }
         } catch (const std::exception& error) {
             fmt::print("seed {}: FAILED: {}\n", seed, error.what());
             ++failures;
@@ -146,7 +151,8 @@ int PlayAll(const Request& request) {
     if (request.isAlbum) {
         fmt::print("surveyed: {}/{}\n", request.seeds.Count() - failures, request.seeds.Count());
     } else if (isMonkey) {
-        fmt::print("survived: {}/{}\n", request.seeds.Count() - failures, request.seeds.Count());
+        fmt::print("survived: {}/{} in {} frames\n", request.seeds.Count() - failures,
+                   request.seeds.Count(), monkeyFrames);
     } else {
         fmt::print("won: {}/{}\n", won, request.seeds.Count() * request.levels.Count());
     }

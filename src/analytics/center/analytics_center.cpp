@@ -1,5 +1,7 @@
 #include "analytics/center/analytics_center.h"
 
+#include <algorithm>
+#include <limits>
 #include <list>
 
 #include "analytics/center/analytics_provider_config.h"
@@ -61,12 +63,16 @@ std::string Normalized(const std::string& text) {
     return Platform::ToLowerCase(Strings::Replace(text, "_", " "));
 }
 
+/// A damaged count starts again from nothing, and a count stops at the largest the events carry.
 int CountOccurrence(const std::string& name) {
+    constexpr std::int64_t kMostOccurrences = std::numeric_limits<int>::max();
     Platform::KeyValueStore& store = Engine::Runtime::Current().Store();
     const std::string key = "event_occurence_" + name;
-    const std::int64_t count = store.GetInteger(key).value_or(0) + 1;
+    const std::int64_t stored = store.GetInteger(key).value_or(0);
+    const auto count =
+        static_cast<int>(std::clamp<std::int64_t>(stored, 0, kMostOccurrences - 1) + 1);
     store.SetInteger(key, count);
-    return static_cast<int>(count);
+    return count;
 }
 
 void Stamp(EventParameters& parameters, const AnalyticsCenter::Whereabouts& whereabouts) {

@@ -54,7 +54,7 @@ bool AimChain::Meet(const RayHit& hit) {
     if (hit.HasTag(Prop::TAG)) {
         _pendingProps.emplace_back(hit.collider->Owner().GetComponentInParent<Prop>());
     } else if (hit.HasTag(Enemy::TAG) || hit.HasTag(Bumper::TAG)) {
-        const bool goesOn = hit.HasTag(Enemy::TAG) ? MeetEnemy(hit) : MeetBumper(*hit.collider);
+        const bool goesOn = hit.HasTag(Enemy::TAG) ? MeetEnemy(hit) : MeetBumper(hit);
         _pendingProps.clear();
         return goesOn;
     }
@@ -94,16 +94,26 @@ bool AimChain::PassThrough(Enemy& enemy, Vec2 hitPoint) {
     return true;
 }
 
-bool AimChain::MeetBumper(const Collider& collider) {
+bool AimChain::MeetBumper(const RayHit& hit) {
+    const Collider& collider = *hit.collider;
     const auto* bumper = collider.Owner().GetComponent<Bumper>();
     if (bumper == nullptr || !Use(collider)) {
         return false;
     }
     const Vec3 way = bumper->GetTargetPosition() - collider.Position();
     const Vec3 origin = collider.Position() + way * kBumperHeadStart;
+    // The cast met the bumper's rim: the straight way to its centre may cut a wall's corner.
+    if (IsWallBetween(Vec3(_cast.origin, 0), origin)) {
+        Add({Vec3(hit.point, 0)});
+    }
     _cast = {origin, way, glm::length(way)};
     Add({origin, Destination::BUMPER});
     return true;
+}
+
+bool AimChain::IsWallBetween(Vec3 from, Vec3 to) {
+    return std::ranges::any_of(Physics::CastAll(Ray::Between(from, to), kHitsPerCast),
+                               [](const RayHit& hit) { return hit.HasTag(Arena::kWallTag); });
 }
 
 void AimChain::Bounce(const RayHit& hit, Destination kind) {

@@ -13,7 +13,7 @@ namespace Trelvane {
 class AimChain {
 public:
     enum class Destination {
-        NONE,        ///< the start or the end
+        NONE,        ///< the start, the end, or a turn where nothing is met
         WALL,        ///< a bounce
         ENEMY_ZONE,  ///< a bounce off a shield, or the way into an enemy
         ENEMY,       ///< just past an enemy's centre, where it is hit
@@ -49,7 +49,8 @@ private:
     bool Meet(const Engine::RayHit& hit);
     bool MeetEnemy(const Engine::RayHit& hit);
     bool PassThrough(BadGuys::Enemy& enemy, Vec2 hitPoint);
-    bool MeetBumper(const Engine::Collider& collider);
+    bool MeetBumper(const Engine::RayHit& hit);
+    static bool IsWallBetween(Vec3 from, Vec3 to);
     void Bounce(const Engine::RayHit& hit, Destination kind);
 
     /// False when the chain has used the collider's object before.
