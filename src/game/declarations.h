@@ -5,7 +5,7 @@
 
 namespace Engine {
 class Animator;
-class Image;
+class Image;  // NOLINT(bugprone-forward-declaration-namespace): the widget, not Platform's picture
 class LayoutRect;
 class MeshRenderer;
 class Outline;

@@ -60,7 +60,7 @@ void GDPRChooseConsentPage::MainClick() {
     Answer(AdsToggle->IsEnabled, AnalyticsToggle->IsEnabled);
     if (AdsToggle->IsEnabled && AnalyticsToggle->IsEnabled) {
         BackButton->SetActive(true);
-        GDPRPopUpPage::MainClick();
+        PopupManager->SwitchPage(MainClickState);
     } else {
         PopupManager->SwitchPage(STATE::SURE);
     }

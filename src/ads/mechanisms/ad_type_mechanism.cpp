@@ -32,11 +32,13 @@ AdTypeMechanism::AdTypeMechanism(AD_TYPE type, Ads::IAdsProvider& provider)
     provider.RegisterMechanism(*this);
 }
 
-void AdTypeMechanism::Listen(Ads::AdsDelegate::AdLoaded& loaded, Ads::AdsDelegate::AdClosed& closed,
-                             Ads::AdsDelegate::AdShown& shown) {
-    loaded.Subscribe([this](const std::string& error) { OnAdLoaded(error); });
-    closed.Subscribe([this](const std::string& error) { OnAdClosed(error); });
-    shown.Subscribe([this] { OnAdShown(); });
+void AdTypeMechanism::Bind(const ProviderSlots& slots) {
+    Ads::IAdsProvider& provider = _providerInstance;
+    _loadingPointer = [&provider, load = slots.load] { (provider.*load)(); };
+    _displayPointer = [&provider, display = slots.display] { (provider.*display)(); };
+    (provider.*slots.loaded).Subscribe([this](const std::string& error) { OnAdLoaded(error); });
+    (provider.*slots.closed).Subscribe([this](const std::string& error) { OnAdClosed(error); });
+    (provider.*slots.shown).Subscribe([this] { OnAdShown(); });
 }
 
 Promise<bool> AdTypeMechanism::LoadAd() {

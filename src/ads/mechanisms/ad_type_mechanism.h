@@ -20,6 +20,15 @@ class IAdsProvider;
 
 namespace Pelkor::Services::Monetization::AdType {
 
+/// Where the provider keeps the operations and events of one type of ad.
+struct ProviderSlots {
+    void (Ads::IAdsProvider::*load)();
+    void (Ads::IAdsProvider::*display)();
+    Ads::AdsDelegate::AdLoaded Ads::AdLifeEvents::*loaded;
+    Ads::AdsDelegate::AdClosed Ads::AdLifeEvents::*closed;
+    Ads::AdsDelegate::AdShown Ads::AdLifeEvents::*shown;
+};
+
 /// The life of one type of ad: loading, retrying, showing, closing, and loading the next.
 class AdTypeMechanism {
 public:
@@ -50,8 +59,7 @@ protected:
 
     /// Binds the provider's operations and events for this type.
     virtual void ChoosePointer() = 0;
-    void Listen(Ads::AdsDelegate::AdLoaded& loaded, Ads::AdsDelegate::AdClosed& closed,
-                Ads::AdsDelegate::AdShown& shown);
+    void Bind(const ProviderSlots& slots);
 
     virtual void StartDisplayAd();
     virtual bool AfterDisplayAd(bool result);

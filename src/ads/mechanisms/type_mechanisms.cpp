@@ -1,9 +1,28 @@
 #include "ads/mechanisms/type_mechanisms.h"
 
+#include <utility>
+
 #include "ads/mechanisms/ads_events.h"
 #include "ads/providers/i_ads_provider.h"
 
 namespace Pelkor::Services::Monetization::AdType {
+namespace {
+
+using Ads::AdLifeEvents;
+using Ads::IAdsProvider;
+
+constexpr ProviderSlots kRewardedSlots{&IAdsProvider::LoadRewarded, &IAdsProvider::DisplayRewarded,
+                                       &AdLifeEvents::RewardedLoaded, &AdLifeEvents::RewardedClosed,
+                                       &AdLifeEvents::RewardedStarted};
+constexpr ProviderSlots kInterstitialSlots{
+    &IAdsProvider::LoadInterstitial, &IAdsProvider::DisplayInterstitial,
+    &AdLifeEvents::InterstitialLoaded, &AdLifeEvents::InterstitialClosed,
+    &AdLifeEvents::InterstitialStarted};
+constexpr ProviderSlots kBannerSlots{&IAdsProvider::LoadBanner, &IAdsProvider::DisplayBanner,
+                                     &AdLifeEvents::BannerLoaded, &AdLifeEvents::BannerHidden,
+                                     &AdLifeEvents::BannerShown};
+
+}  // namespace
 
 RewardedTypeMechanism::RewardedTypeMechanism(Ads::IAdsProvider& provider)
     : AdTypeMechanism(AD_TYPE::REWARDED, provider) {
@@ -11,10 +30,7 @@ RewardedTypeMechanism::RewardedTypeMechanism(Ads::IAdsProvider& provider)
 }
 
 void RewardedTypeMechanism::ChoosePointer() {
-    Ads::IAdsProvider& provider = _providerInstance;
-    _loadingPointer = [&provider] { provider.LoadRewarded(); };
-    _displayPointer = [&provider] { provider.DisplayRewarded(); };
-    Listen(provider.RewardedLoaded, provider.RewardedClosed, provider.RewardedStarted);
+    Bind(kRewardedSlots);
 }
 
 void UnrewardedTypeMechanism::OnAdClosed(const std::string& error) {
@@ -30,10 +46,7 @@ InterstitialTypeMechanism::InterstitialTypeMechanism(Ads::IAdsProvider& provider
 }
 
 void InterstitialTypeMechanism::ChoosePointer() {
-    Ads::IAdsProvider& provider = _providerInstance;
-    _loadingPointer = [&provider] { provider.LoadInterstitial(); };
-    _displayPointer = [&provider] { provider.DisplayInterstitial(); };
-    Listen(provider.InterstitialLoaded, provider.InterstitialClosed, provider.InterstitialStarted);
+    Bind(kInterstitialSlots);
 }
 
 BannerTypeMechanism::BannerTypeMechanism(Ads::IAdsProvider& provider)
@@ -42,14 +55,12 @@ BannerTypeMechanism::BannerTypeMechanism(Ads::IAdsProvider& provider)
 }
 
 void BannerTypeMechanism::ChoosePointer() {
-    Ads::IAdsProvider& provider = _providerInstance;
-    _loadingPointer = [&provider] { provider.LoadBanner(); };
-    _displayPointer = [this] {
-        _providerInstance.DisplayBanner();
+    Bind(kBannerSlots);
+    _displayPointer = [this, display = std::move(_displayPointer)] {
+        display();
         _isAdReady = true;
     };
     _closePointer = [this] { _loadingAd.Then([this] { _providerInstance.HideBanner(); }); };
-    Listen(provider.BannerLoaded, provider.BannerHidden, provider.BannerShown);
 }
 
 Promise<bool> BannerTypeMechanism::DisplayAd(const std::string& location, bool /*loadingScreen*/) {
