@@ -1,7 +1,6 @@
 #include "game/flow/homescreen.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/context.h"
 #include "base/log.h"
@@ -26,6 +25,7 @@
 #include "game/player/controls.h"
 #include "game/player/player.h"
 #include "game/weapons/disposable_items.h"
+#include "platform/letter_case.h"
 
 namespace Trelvane::Ui {
 namespace {
@@ -233,9 +233,7 @@ Routine Homescreen::StartGameRoutine() {
 void Homescreen::ShowBossName() {
     if (_bossName) {
         // In capitals, as the rest of the banner.
-        _bossName->text = NameOfTheBoss();
-        std::ranges::transform(_bossName->text, _bossName->text.begin(),
-                               [](unsigned char letter) { return std::toupper(letter); });
+        _bossName->text = Platform::ToUpperCase(NameOfTheBoss());
         _bossName->Owner().SetActive(!_bossName->text.empty());
     }
 }

@@ -103,17 +103,12 @@ bool AimChain::MeetBumper(const RayHit& hit) {
     const Vec3 way = bumper->GetTargetPosition() - collider.Position();
     const Vec3 origin = collider.Position() + way * kBumperHeadStart;
     // The cast met the bumper's rim: the straight way to its centre may cut a wall's corner.
-    if (IsWallBetween(Vec3(_cast.origin, 0), origin)) {
+    if (Arena::FirstWall(Ray::Between(Vec3(_cast.origin, 0), origin), kHitsPerCast)) {
         Add({Vec3(hit.point, 0)});
     }
     _cast = {origin, way, glm::length(way)};
     Add({origin, Destination::BUMPER});
     return true;
-}
-
-bool AimChain::IsWallBetween(Vec3 from, Vec3 to) {
-    return std::ranges::any_of(Physics::CastAll(Ray::Between(from, to), kHitsPerCast),
-                               [](const RayHit& hit) { return hit.HasTag(Arena::kWallTag); });
 }
 
 void AimChain::Bounce(const RayHit& hit, Destination kind) {

@@ -50,7 +50,6 @@ private:
     bool MeetEnemy(const Engine::RayHit& hit);
     bool PassThrough(BadGuys::Enemy& enemy, Vec2 hitPoint);
     bool MeetBumper(const Engine::RayHit& hit);
-    static bool IsWallBetween(Vec3 from, Vec3 to);
     void Bounce(const Engine::RayHit& hit, Destination kind);
 
     /// False when the chain has used the collider's object before.
