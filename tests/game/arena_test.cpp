@@ -41,9 +41,11 @@ constexpr const char* kStage = R"(children:
     children:
       Figure:
         PlayerAnimator: {mainSkin: Model, mainAnimator: Model, animatorHolder: Holder,
-                         playerSpeed: 5, playerSpeedDecreaseFactor: 5}
+                         playerSpeed: 5, playerSpeedDecreaseFactor: 5, onDeathParticles: [Splash],
+                         onStruckParticles: [test/puff]}
         children:
           Holder: {children: {Model: {Animator: {controller: {states: {IdleToHold: {}}}}}}}
+          Splash: {ParticleSystem: {playOnEnable: false, bursts: [[0, 1, 1]]}}
   Rig:
     SmoothFollow: {followed: Focus, followedTransforms: [Player], BARYYY: Focus}
     children:
