@@ -41,11 +41,10 @@ constexpr const char* kStage = R"(children:
     children:
       Figure:
         PlayerAnimator: {mainSkin: Model, mainAnimator: Model, animatorHolder: Holder,
-                         playerSpeed: 5, playerSpeedDecreaseFactor: 5, onDeathParticles: [Splash],
+                         playerSpeed: 5, playerSpeedDecreaseFactor: 5,
                          onStruckParticles: [test/puff]}
         children:
           Holder: {children: {Model: {Animator: {controller: {states: {IdleToHold: {}}}}}}}
-          Splash: {ParticleSystem: {playOnEnable: false, bursts: [[0, 1, 1]]}}
   Rig:
     SmoothFollow: {followed: Focus, followedTransforms: [Player], BARYYY: Focus}
     children:

@@ -200,23 +200,17 @@ TEST_F(PlayerTest, DeathKnocksBackToTheWallInSlowMotionAndARevivalGivesGrace) {
     EXPECT_TRUE(player->HitByRangeAttack(Math::kUp));
 }
 
-TEST_F(PlayerTest, AKillingBlowFlashesOnTheSideItCameFromAndSpraysTheInkOnAlongIt) {
+TEST_F(PlayerTest, AKillingBlowFlashesOnTheSideItCameFromFacingTheWayItWent) {
     for (const Vec2 blow : {Vec2(0, -3), Vec2(2, 2)}) {
         player->Init();
         player->PlaceAt({0, 0, 0});
         ASSERT_TRUE(player->HitByRangeAttack(Vec3(blow, 0)));
-        const Vec2 way = Math::Normalized(blow);
-        const auto& splash =
-            *Ref(stage->Find("Player/Figure/Splash")->GetComponent<Engine::ParticleSystem>());
-        EXPECT_THAT(splash.GetTransform().Up(), IsNear(way.x, way.y));
-        EXPECT_TRUE(splash.IsPlaying());
-        std::vector<const Engine::ParticleSystem*> strikes;
-        std::ranges::copy_if(Engine::FindComponents<Engine::ParticleSystem>(),
-                             std::back_inserter(strikes),
-                             [&](auto* each) { return each != &splash; });
+        const auto strikes = Engine::FindComponents<Engine::ParticleSystem>();
         ASSERT_EQ(strikes.size(), 1U);
+        const Vec2 way = Math::Normalized(blow);
         const Vec2 side = -way * 0.35F;
         EXPECT_THAT(strikes[0]->Position(), IsNear(side.x, side.y));
+        EXPECT_THAT(strikes[0]->GetTransform().Up(), IsNear(way.x, way.y));
         PlaySeconds(5);
     }
 }
