@@ -168,6 +168,22 @@ TEST_F(FlowTest, ADeathIsBackInPlayWithinTwoSecondsAndOneTapWithoutItsCoins) {
     EXPECT_EQ(Homescreen::CurrentLevel(), 6);
 }
 
+TEST_F(FlowTest, TheLoseScreenShowsThePendingCoinsThatTryingAgainThrowsAway) {
+    for (const int pending : {0, 90}) {
+        SCOPED_TRACE(pending);
+        StartRunAt(6);
+        Coins().AddPending(pending);
+        Die();
+        AwaitButton("Retry");
+        EXPECT_EQ(Widget("LostCoins").IsActiveInHierarchy(), pending > 0);
+        if (pending > 0) {
+            EXPECT_EQ(TextOf("LostCoins"), "+90");
+        }
+        Tap("Retry");
+        AwaitRun();
+    }
+}
+
 TEST_F(FlowTest, AnOfferGivesItsRewardOnlyForAnAdWatchedToItsEnd) {
     StartRunAt(6);
     Coins().AddPending(60);

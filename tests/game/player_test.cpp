@@ -73,6 +73,16 @@ TEST_F(PlayerTest, WallsBounceTheChainForAFullLengthUntilItsCastsRunOut) {
     EXPECT_THAT(Cast({0, 2.5F}), ElementsAre(NONE, WALL, WALL, WALL, WALL));
 }
 
+TEST_F(PlayerTest, AnEnemyWithinReachIsCutWhenTheAimHeadsIntoIt) {
+    SpawnEnemy({0.2F, 0.8F});
+    EXPECT_THAT(Cast({0, -5}), ElementsAre(NONE, NONE));
+    EXPECT_THAT(Cast({0, 5}), ElementsAre(NONE, ENEMY_ZONE, ENEMY, NONE));
+    EXPECT_THAT(player->CurrentAimChain()[1].destinationPoint, IsNear(0, 0));
+    // Two enemies so close that the first one's centre lies within the second's reach.
+    SpawnEnemy({0.3F, 1.6F});
+    EXPECT_THAT(Cast({0, 5}), ElementsAre(NONE, ENEMY_ZONE, ENEMY, ENEMY_ZONE, ENEMY, NONE));
+}
+
 TEST_F(PlayerTest, ShieldBouncesTheChainUntilAnEnemyIsPassed) {
     SpawnEnemy({0, 6}, R"(Enemy: {shield: Guard},
         children: {Guard: {rotation: 180, Shield: {meleeAttackRangeLength: 2}}})");

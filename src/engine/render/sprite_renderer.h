@@ -19,6 +19,10 @@ public:
     bool billboard = false;  ///< faces the camera, and ignores the object's rotation
     float arc = 360;         ///< degrees shown, centred on the up axis
 
+    /// World units: it is drawn this much nearer the camera and smaller by as much, so that it
+    /// looks the same but shows over whatever rises less than that in front of it.
+    float towardsCamera = 0;
+
     // Without a sprite.
     float roundness = 1;  ///< from square corners at 0 to a circle or capsule at 1
     float softness = 0;   ///< width of the blur across the edge
@@ -26,8 +30,8 @@ public:
     Color borderColor;
 
     BOOST_DESCRIBE_CLASS(SpriteRenderer, (Drawable),
-                         (sprite, color, size, billboard, arc, roundness, softness, borderWidth,
-                          borderColor),
+                         (sprite, color, size, billboard, arc, towardsCamera, roundness, softness,
+                          borderWidth, borderColor),
                          (), ())
 };
 

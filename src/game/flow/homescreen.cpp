@@ -281,6 +281,7 @@ void Homescreen::OnPlayerDeath(TrelvaneAnalytics::DeathType deathType) {
         return;
     }
     StopShooting();
+    ShowLosses();
     ShowProgress(false);
     _trelvaneAnalytics->LoseGame(deathType, _player->DashCount(), _player->AimingTimes(),
                                  _mapGenerator->CurrentPlayerChunkBound());
@@ -294,6 +295,13 @@ void Homescreen::ShowWinnings() {
     _tapToContinueBttn->SetActive(CurrentGameMode() != GameMode::BOSS);
     _currentPendingCoins->text = std::to_string(_coinSystem->PendingMoneyCount());
     _multiplyCoinValue->text = std::to_string(_coinSystem->PendingMoneyCount() * kWinMultiplier);
+}
+
+void Homescreen::ShowLosses() {
+    // Trying again throws them away, so the lose screen shows what that costs.
+    const int pending = _coinSystem->PendingMoneyCount();
+    _lostPendingCoins->text = fmt::format("+{}", pending);
+    _lostPendingCoins->Owner().SetActive(pending > 0);
 }
 
 void Homescreen::ShowProgress(bool victory) {

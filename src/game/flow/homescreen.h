@@ -90,6 +90,7 @@ private:
     void OnPlayerDiesByCloseAttack() { OnPlayerDeath(TrelvaneAnalytics::DeathType::MELEE); }
     void OnPlayerDeath(TrelvaneAnalytics::DeathType deathType);
     void ShowWinnings();
+    void ShowLosses();
     void ShowProgress(bool victory);
     float KillRatio() const;
     Routine RestartGame();
@@ -128,6 +129,7 @@ private:
     Ref<Engine::Animator> _goldRushAnimator;    ///< "pop"
     Ref<ProgressBarBehaviour> _progressBarBehaviour;
     Ref<Engine::Text> _currentPendingCoins;
+    Ref<Engine::Text> _lostPendingCoins;  ///< on the lose screen, shown only when there are some
     Ref<Engine::Text> _currentCoinsCount;
     Objects _currentKeyCount;
     Objects _shopNotif;
@@ -155,9 +157,9 @@ private:
         (_player, _mapGenerator, _trelvaneAnalytics, _cameraCinematic, _shopManager, _coinSystem,
          _dropableSystem, _skinSystem, _mainAnimator, _level, _levelFinished, _hudLevels,
          _inGameHud, _winParticles, _playerMenuAnimator, _bossFightAnimator, _bossName,
-         _goldRushAnimator, _progressBarBehaviour, _currentPendingCoins, _currentCoinsCount,
-         _currentKeyCount, _shopNotif, _multiplyCoinValue, _chestManager, _victoryBttns,
-         _rewardsHolder, _tapToContinueBttn, _freeAdSkinPopup, _tutoAnimator))
+         _goldRushAnimator, _progressBarBehaviour, _currentPendingCoins, _lostPendingCoins,
+         _currentCoinsCount, _currentKeyCount, _shopNotif, _multiplyCoinValue, _chestManager,
+         _victoryBttns, _rewardsHolder, _tapToContinueBttn, _freeAdSkinPopup, _tutoAnimator))
 };
 
 /// What continuing after a win, and the ad that offers the same, make of the pending coins.

@@ -1,6 +1,7 @@
 #include "game/player/aim_chain.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/enemies/enemy.h"
 #include "game/map/arena.h"
@@ -42,8 +43,22 @@ void AimChain::Build(Vec3 start, const Ray& firstCast, Limits limits) {
 }
 
 bool AimChain::FollowCast() {
-    return std::ranges::any_of(Physics::CastAll(_cast, kHitsPerCast),
-                               [&](const RayHit& hit) { return Meet(hit); });
+    std::vector<RayHit> hits = ZonesAroundOrigin();
+    std::ranges::move(Physics::CastAll(_cast, kHitsPerCast), std::back_inserter(hits));
+    return std::ranges::any_of(hits, [&](const RayHit& hit) { return Meet(hit); });
+}
+
+std::vector<RayHit> AimChain::ZonesAroundOrigin() const {
+    // A ray misses what it starts in, so an enemy close enough to be touched could not be cut. A
+    // cast from inside its reach meets it where the cast starts, if it heads into it.
+    std::vector<RayHit> hits;
+    for (Collider* zone : Physics::Overlapping(Shape::Circle(_cast.origin, kNudge))) {
+        const Vec2 inwards = Vec2(zone->Position()) - _cast.origin;
+        if (zone->HasTag(Enemy::TAG) && glm::dot(inwards, _cast.direction) > 0) {
+            hits.push_back({Ref(*zone), _cast.origin, -Math::Normalized(_cast.direction), 0});
+        }
+    }
+    return hits;
 }
 
 bool AimChain::Meet(const RayHit& hit) {

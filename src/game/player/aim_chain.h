@@ -46,6 +46,8 @@ public:
 private:
     /// Whether the cast met something that sends the chain on.
     bool FollowCast();
+    /// The enemies' zones that the cast starts inside and heads into, met where it starts.
+    std::vector<Engine::RayHit> ZonesAroundOrigin() const;
     bool Meet(const Engine::RayHit& hit);
     bool MeetEnemy(const Engine::RayHit& hit);
     bool PassThrough(BadGuys::Enemy& enemy, Vec2 hitPoint);

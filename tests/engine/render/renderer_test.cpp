@@ -118,6 +118,17 @@ TEST_F(RendererTest, TransparentThingsLieOnTheFloorByOrderAndUnderTheInterfaceUn
     EXPECT_THAT(SeenAt({3, 3, 1}), Shows(kGreen));
 }
 
+TEST_F(RendererTest, ASpriteDrawnTowardsTheCameraShowsOverWhatLiesJustAboveItAtTheSameSize) {
+    Spawn("{position: [0, 0, -3], MeshRenderer: {mesh: {shape: Quad, size: 6}}}");
+    SceneObject& dot = Spawn("SpriteRenderer: {size: 2, color: '#FF0000'}");
+    EXPECT_THAT(SeenAt({0, 0, 0}), Shows(kWhite));
+
+    dot.GetComponent<SpriteRenderer>()->towardsCamera = 4;
+    EXPECT_THAT(SeenAt({0, 0, 0}), Shows(kRed));
+    EXPECT_THAT(SeenAt({0.8F, 0, 0}), Shows(kRed));
+    EXPECT_THAT(SeenAt({1.2F, 0, 0}), Shows(kWhite));
+}
+
 TEST_F(RendererTest, MeshesOfAnyColourAreOneDrawAndThoseOutOfViewAreNone) {
     for (int y = 0; y < 40; y += 2) {
         Spawn(fmt::format(
