@@ -1,6 +1,8 @@
 #include "app/screens_test.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/homescreen.h"
 #include "game/player/player.h"
@@ -47,6 +49,56 @@ TEST_F(LevelsTest, AStillPlayerInAGunnersSightDiesInALaterRunAsInTheFirst) {
     }
     EXPECT_LT(later[0], kPatience);
     EXPECT_NEAR(later[1], later[0], 0.1);
+}
+
+/// The enemies whose figures the top bar and the pills above the arena hide as a level waits for
+/// its first press, by name and level.
+std::vector<std::string> HiddenUnderTheTopBar(Playtest::Playthrough& game, int level) {
+    constexpr float kHeadHeight = 1.5F;  ///< world units above the floor
+    // What a first full line reaches, and a gunner's range at its end.
+    constexpr float kNear = 20;  ///< world units
+    const Engine::Camera& camera = *Ref(Engine::Camera::Main());
+    std::vector<Rect> bars;
+    for (const std::string_view path :
+         {"Hud/Progress", "Purse/Count", "Ready/Column/Waiting/HeldKeys",
+          "Hud/Progress/PendingCoins"}) {
+        const Engine::SceneObject& widget = *Ref(game.Flow().Owner().Find(path));
+        if (widget.IsActiveInHierarchy() && Engine::Canvas::FrameOf(widget).IsVisible()) {
+            bars.push_back(Engine::Canvas::FrameOf(widget).Bounds());
+        }
+    }
+    std::vector<std::string> hidden;
+    for (const Ref<Enemy>& enemy : Enemy::AllEnemy()) {
+        const Vec2 feet(camera.WorldToScreenPoint(enemy->Position()));
+        const Engine::SceneObject* model = enemy->Owner().Find("Figure");
+        const float height = kHeadHeight * (model ? model->GetTransform().WorldScale().x : 1);
+        const Vec2 head(camera.WorldToScreenPoint(enemy->Position() - Vec3(0, 0, height)));
+        const Rect figure{glm::min(feet, head) - Vec2(20, 0), glm::max(feet, head) + Vec2(20, 0)};
+        const bool isNear = glm::distance(enemy->Position(), game.Player().Position()) < kNear;
+        if (isNear &&
+            std::ranges::any_of(bars, [&](const Rect& bar) { return bar.Overlaps(figure); })) {
+            const Engine::SceneObject& chunk = *Ref(enemy->Owner().Parent());
+            hidden.push_back(fmt::format("level {}: {} of {}, {:.1f} into it", level,
+                                         enemy->Owner().Name(), chunk.Name(),
+                                         enemy->Position().y - chunk.GetTransform().Position().y));
+        }
+    }
+    return hidden;
+}
+
+TEST_F(LevelsTest, NoEnemyHidesUnderTheTopBarAsALevelWaitsForItsFirstPress) {
+    std::vector<std::string> hidden;
+    for (int level = 1; level <= 60; ++level) {
+        Launch(level);
+        Tap("Play");
+        if (level == 1) {
+            Tap("CloseTutorial");
+        }
+        AwaitRun();
+        game->PlaySeconds(1);
+        std::ranges::copy(HiddenUnderTheTopBar(*game, level), std::back_inserter(hidden));
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
 TEST(StraightAheadTest, APlayerWhoOnlyDashesStraightAheadWinsTheFirstLevelButNotTheTenth) {

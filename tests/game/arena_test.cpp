@@ -41,7 +41,8 @@ constexpr const char* kStage = R"(children:
     children:
       Figure:
         PlayerAnimator: {mainSkin: Model, mainAnimator: Model, animatorHolder: Holder,
-                         playerSpeed: 5, playerSpeedDecreaseFactor: 5}
+                         playerSpeed: 5, playerSpeedDecreaseFactor: 5,
+                         onStruckParticles: [test/puff]}
         children:
           Holder: {children: {Model: {Animator: {controller: {states: {IdleToHold: {}}}}}}}
   Rig:

@@ -1,4 +1,5 @@
 #include "arena_test.h"
+#include "engine/animation/animator.h"
 #include "game/camera/smooth_follow.h"
 #include "game/enemies/boss_level.h"
 #include "game/enemies/close_range_attack.h"
@@ -128,10 +129,15 @@ TEST_F(EnemyTest, AGuardFallsFromBehindButStrikesDownADashIntoItsCone) {
     EXPECT_EQ(deaths, 0);
 
     player->PlaceAt({0, 0, 0});
-    const Enemy& faced = SpawnEnemy({0, 4}, kGuard);
+    const Enemy& faced = SpawnEnemy(
+        {0, 4},
+        std::string(kGuard) +
+            ", Animator: {controller: {states: {Idle: {}, Blow: {}}, any: {shoot: Blow 0}}}");
+    const auto& swing = *Ref(faced.Owner().GetComponent<Engine::Animator>());
     Dash({0, 5});
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(faced.CurrentHp(), 1);
+    EXPECT_EQ(swing.CurrentState().name, "Blow");
 }
 
 TEST_F(EnemyTest, AConeSweepsOutAndBack) {

@@ -162,6 +162,20 @@ TEST_F(LevelTest, TheCameraLeansAQuarterOfTheWayToTheAimAndSettlesAfterAShake) {
     EXPECT_EQ(shaker.GetTransform().LocalPosition(), Vec3(0));
 }
 
+TEST_F(LevelTest, ALongAimLeadsTheCameraUpTheLevelNoFurtherThanItsLimit) {
+    Engine::SceneObject& scene = Spawn(R"({children: {
+        Rig: {SmoothFollow: {followed: Marker, BARYYY: Marker, followedTransforms: [Runner],
+              furthestAhead: 1}},
+        Marker: {}, Runner: {}, Ahead: {position: [0, 8, 0]}, Behind: {position: [0, -8, 0]}}})");
+    auto& follow = *Ref(scene.Find("Rig")->GetComponent<Camera::SmoothFollow>());
+    for (const auto& [target, lean] : {std::pair("Ahead", 1.0F), std::pair("Behind", -2.0F)}) {
+        follow.Clear();
+        follow.AddTargets({Ref(scene.Find(target)->GetTransform())});
+        PlayFrames(3);
+        EXPECT_THAT(follow.Position(), IsNear(0, lean)) << target;
+    }
+}
+
 TEST_F(LevelTest, ABossPoseDriftsAfterTheWinUntilTheCameraIsReset) {
     const Engine::Transform& camera = stage->Find("Camera")->GetTransform();
     Spawn("BossCamera: {initialPosition: [0, -9, -30]}");

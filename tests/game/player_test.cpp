@@ -1,6 +1,7 @@
 #include "arena_test.h"
 #include "base/maths/random.h"
 #include "engine/input/pointer.h"
+#include "engine/particles/particle_system.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "game/player/dash_aimer.h"
@@ -207,6 +208,21 @@ TEST_F(PlayerTest, DeathKnocksBackToTheWallInSlowMotionAndARevivalGivesGrace) {
     EXPECT_FALSE(player->HitByRangeAttack(Math::kUp));
     PlaySeconds(0.2);
     EXPECT_TRUE(player->HitByRangeAttack(Math::kUp));
+}
+
+TEST_F(PlayerTest, AKillingBlowFlashesOnTheSideItCameFromFacingTheWayItWent) {
+    for (const Vec2 blow : {Vec2(0, -3), Vec2(2, 2)}) {
+        player->Init();
+        player->PlaceAt({0, 0, 0});
+        ASSERT_TRUE(player->HitByRangeAttack(Vec3(blow, 0)));
+        const auto strikes = Engine::FindComponents<Engine::ParticleSystem>();
+        ASSERT_EQ(strikes.size(), 1U);
+        const Vec2 way = Math::Normalized(blow);
+        const Vec2 side = -way * 0.35F;
+        EXPECT_THAT(strikes[0]->Position(), IsNear(side.x, side.y));
+        EXPECT_THAT(strikes[0]->GetTransform().Up(), IsNear(way.x, way.y));
+        PlaySeconds(5);
+    }
 }
 
 TEST_F(PlayerTest, OnlyAnAnimatedModelReplacesTheSkin) {

@@ -1,5 +1,6 @@
 #include "game/camera/smooth_follow.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/maths/interpolation.h"
@@ -35,6 +36,10 @@ Vec3 SmoothFollow::WeightedPoint() const {
     std::ranges::for_each(_barycenteredTargets, pullTowards);
     if (!_followedTransforms.empty()) {
         pullTowards(_followedTransforms.front());
+        if (_furthestAhead) {
+            point->y =
+                std::min(point->y, _followedTransforms.front()->Position().y + *_furthestAhead);
+        }
     }
     return point.value_or(_followed->Position());
 }

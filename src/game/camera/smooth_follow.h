@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/transform.h"
@@ -29,6 +30,9 @@ private:
     float _fightingSmoothTime = 0;   ///< seconds
     Transforms _followedTransforms;  ///< the first is the player
     Ref<Engine::Transform> _BARYYY;  ///< the marker
+    /// World units up the level that the marker may run ahead of the player, so that a long aim
+    /// does not push the player off the screen; no limit when unset.
+    std::optional<float> _furthestAhead;
 
     Transforms _barycenteredTargets;
     Vec3 _currentVelocity{0};
@@ -36,7 +40,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(SmoothFollow, (Component), (), (),
                          (_followed, _sidewaysShare, _targetingSmoothTime, _fightingSmoothTime,
-                          _followedTransforms, _BARYYY))
+                          _followedTransforms, _BARYYY, _furthestAhead))
 };
 
 }  // namespace Trelvane::Camera

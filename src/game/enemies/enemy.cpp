@@ -219,7 +219,7 @@ void Enemy::TryMeleeAttacks() {
     const Vec3 target = _player->Position();
     if (_mainMeleeAttack && _mainMeleeAttack->IsInDistance(target)) {
         if (_mainMeleeAttack->TryAttack(target)) {
-            _player->HitByMeleeAttack(target - Position());
+            Strike(target);
         } else {
             ShutDown();
         }
@@ -227,8 +227,17 @@ void Enemy::TryMeleeAttacks() {
     }
     for (const Ref<MeleeAttack>& attack : _subMeleeAttacks) {
         if (attack && attack->TryAttack(target)) {
-            _player->HitByMeleeAttack(target - Position());
+            Strike(target);
         }
+    }
+}
+
+void Enemy::Strike(Vec3 target) {
+    const bool wasDead = _player->Dead();
+    _player->HitByMeleeAttack(target - Position());
+    // The blow that kills is swung where the player can see it.
+    if (!wasDead && _player->Dead()) {
+        _enemyAnimator->TriggerStrike();
     }
 }
 

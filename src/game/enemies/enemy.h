@@ -80,6 +80,7 @@ private:
     void Sense();
     bool CanSee(Vec3 towardsPlayer) const;
     void TryMeleeAttacks();
+    void Strike(Vec3 target);
     void ShutDown() { _subMeleeAttacks.clear(); }
     void Turn();
     void ShowMood(Mood mood);

@@ -29,6 +29,10 @@ void EnemyAnimator::TriggerShoot() {
     }
 }
 
+void EnemyAnimator::TriggerStrike() {
+    _animator->SetTrigger(kShoot);
+}
+
 void EnemyAnimator::TriggerDetect() {
     if (_detectionAimator) {
         _detectionAimator->SetTrigger(kDetected);

@@ -10,6 +10,8 @@ class EnemyAnimator final : public Engine::Component {
 public:
     void SetAim(bool aims);
     void TriggerShoot();
+    /// A blow up close: the shot's clip, without its flash.
+    void TriggerStrike();
     /// The warning before a shot.
     void TriggerDetect();
     void TriggerDieWall();

@@ -204,7 +204,7 @@ void Player::StopAiming() {
 void Player::Die(Vec3 direction) {
     _deathPosition = Position();
     _dead = true;
-    _playerAnimator->TriggerDie();
+    _playerAnimator->TriggerDie(direction);
     LookTowards(-direction);
     _aimDisplay.HideSegments();
     _comboRoutine.Stop();

@@ -22,7 +22,8 @@ constexpr ParameterId kIdle("idle");
 constexpr ParameterId kWon("won");
 
 constexpr const char* kIdleState = "IdleToHold";
-constexpr float kIdleFade = 0.13F;  ///< of the length of the state that it leaves
+constexpr float kIdleFade = 0.13F;    ///< of the length of the state that it leaves
+constexpr float kStruckSide = 0.35F;  ///< world units from the centre, towards the blow's source
 
 void PlayEach(const std::vector<EffectTemplate>& effects, Vec3 position, Quat rotation) {
     for (const EffectTemplate& effect : effects) {
@@ -63,12 +64,16 @@ void PlayerAnimator::TriggerDeflect() {
     _mainAnimator->SetTrigger(kDeflect);
 }
 
-void PlayerAnimator::TriggerDie() {
+void PlayerAnimator::TriggerDie(Vec3 blow) {
     SetHoldBlend(0);
     _mainAnimator->SetTrigger(kDie);
+    const Vec3 way(Math::Normalized(Vec2(blow)), 0);
+    const Quat along = Math::RotationAboutZ(Math::AngleFromUp(way));
     for (const Ref<ParticleSystem>& effect : _onDeathParticles) {
+        effect->GetTransform().SetRotation(along);
         effect->Play();
     }
+    PlayEach(_onStruckParticles, Position() - way * kStruckSide, along);
 }
 
 void PlayerAnimator::TriggerVictory(bool isBoss) {

@@ -23,7 +23,9 @@ public:
     void TriggerDashHitEnd();
     void TriggerIdle();
     void TriggerDeflect();
-    void TriggerDie();
+    /// `blow` is the way that the killing hit travelled: the ink flies on along it, and the strike
+    /// flashes on the side that it came from.
+    void TriggerDie(Vec3 blow);
 
     /// A moment of slow motion and, unless a boss fell, a run-out.
     void TriggerVictory(bool isBoss);
@@ -54,7 +56,8 @@ private:
     std::vector<EffectTemplate> _onEnemyHitParticles;
     std::vector<Ref<Engine::ParticleSystem>> _onWallHitParticles;
     std::vector<EffectTemplate> _onWallHitParticlesTemplates;
-    std::vector<Ref<Engine::ParticleSystem>> _onDeathParticles;
+    std::vector<Ref<Engine::ParticleSystem>> _onDeathParticles;  ///< turned to spray along the blow
+    std::vector<EffectTemplate> _onStruckParticles;
     Ref<Engine::Transform> _animatorHolder;  ///< its up axis is the way of the run-out
     float _playerSpeed = 0;                  ///< world units a game second, as the run-out begins
     float _playerSpeedDecreaseFactor = 0;    ///< of that speed, lost each game second
@@ -69,8 +72,8 @@ private:
     BOOST_DESCRIBE_CLASS(PlayerAnimator, (LinelingSkin), (), (),
                          (_mainSkin, _mainAnimator, _onDashParticles, _onEnemyHitParticles,
                           _onWallHitParticles, _onWallHitParticlesTemplates, _onDeathParticles,
-                          _animatorHolder, _playerSpeed, _playerSpeedDecreaseFactor, _slowMoTime,
-                          _startSlowMoValue, _turnTime))
+                          _onStruckParticles, _animatorHolder, _playerSpeed,
+                          _playerSpeedDecreaseFactor, _slowMoTime, _startSlowMoValue, _turnTime))
 };
 
 }  // namespace Trelvane
