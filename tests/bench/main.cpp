@@ -30,8 +30,10 @@ constexpr std::string_view kGrowthOption = "--growth";
 constexpr int kProbes = 5;
 constexpr int kLevelsSearched = 60;  ///< as many as the bot's sweeps win
 constexpr std::size_t kFramesTimed = 3000;
-constexpr int kWarmUpRuns = 20;
-constexpr int kAllRuns = 200;
+/// Runs before memory is first taken: by then the bot has met every kind of chunk, enemy and boss,
+/// whose meshes and templates stay loaded once seen.
+constexpr int kWarmUpRuns = 60;
+constexpr int kAllRuns = 260;
 constexpr int kFramesPerPicture = 120;  ///< while memory is watched
 
 Platform::WindowOptions BenchWindow() {
