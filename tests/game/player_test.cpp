@@ -73,9 +73,10 @@ TEST_F(PlayerTest, WallsBounceTheChainForAFullLengthUntilItsCastsRunOut) {
     EXPECT_THAT(Cast({0, 2.5F}), ElementsAre(NONE, WALL, WALL, WALL, WALL));
 }
 
-TEST_F(PlayerTest, AnEnemyWithinReachIsCutWhenTheAimHeadsIntoIt) {
+TEST_F(PlayerTest, AnEnemyWithinReachIsCutWhenTheAimHeadsAtItsBody) {
     SpawnEnemy({0.2F, 0.8F});
     EXPECT_THAT(Cast({0, -5}), ElementsAre(NONE, NONE));
+    EXPECT_THAT(Cast({5, 1}), ElementsAre(NONE, NONE));
     EXPECT_THAT(Cast({0, 5}), ElementsAre(NONE, ENEMY_ZONE, ENEMY, NONE));
     EXPECT_THAT(player->CurrentAimChain()[1].destinationPoint, IsNear(0, 0));
     // Two enemies so close that the first one's centre lies within the second's reach.

@@ -19,6 +19,8 @@ constexpr std::size_t kHitsPerCast = 64;
 constexpr float kNudge = 0.01F;            ///< world units past a wall's face or an enemy's centre
 constexpr float kBumperHeadStart = 0.01F;  ///< of the way to its target
 constexpr float kLengthAfterEnemy = 0.7F;  ///< of a full cast
+/// How near its centre a cast from within an enemy's reach must pass to meet it, in world units.
+constexpr float kBodyWidth = 0.5F;
 
 }  // namespace
 
@@ -50,12 +52,15 @@ bool AimChain::FollowCast() {
 
 std::vector<RayHit> AimChain::ZonesAroundOrigin() const {
     // A ray misses what it starts in, so an enemy close enough to be touched could not be cut. A
-    // cast from inside its reach meets it where the cast starts, if it heads into it.
+    // cast from inside its reach meets it where the cast starts, if it heads at its body.
+    const Vec2 way = Math::Normalized(_cast.direction);
     std::vector<RayHit> hits;
     for (Collider* zone : Physics::Overlapping(Shape::Circle(_cast.origin, kNudge))) {
         const Vec2 inwards = Vec2(zone->Position()) - _cast.origin;
-        if (zone->HasTag(Enemy::TAG) && glm::dot(inwards, _cast.direction) > 0) {
-            hits.push_back({Ref(*zone), _cast.origin, -Math::Normalized(_cast.direction), 0});
+        const float ahead = glm::dot(inwards, way);
+        const float aside = glm::length(inwards - ahead * way);
+        if (zone->HasTag(Enemy::TAG) && ahead > 0 && aside < kBodyWidth) {
+            hits.push_back({Ref(*zone), _cast.origin, -way, 0});
         }
     }
     return hits;

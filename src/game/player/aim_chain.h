@@ -46,7 +46,8 @@ public:
 private:
     /// Whether the cast met something that sends the chain on.
     bool FollowCast();
-    /// The enemies' zones that the cast starts inside and heads into, met where it starts.
+    /// The enemies' zones that the cast starts inside and heads at the body of, met where it
+    /// starts.
     std::vector<Engine::RayHit> ZonesAroundOrigin() const;
     bool Meet(const Engine::RayHit& hit);
     bool MeetEnemy(const Engine::RayHit& hit);
