@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
+#include "game/map/arena.h"
 #include "game/player/dash_aimer.h"
 #include "game/player/player_animator.h"
 
@@ -110,9 +111,8 @@ TEST_F(PlayerTest, AChainThatMeetsABumperPastAWallsCornerGoesRoundTheCorner) {
     EXPECT_THAT(Cast({-0.25F, 10}), ElementsAre(NONE, NONE, BUMPER, NONE));
     const auto& chain = player->CurrentAimChain();
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        const auto hits = Engine::Physics::CastAll(
-            Engine::Ray::Between(chain[i - 1].destinationPoint, chain[i].destinationPoint));
-        EXPECT_TRUE(std::ranges::none_of(hits, [](const auto& hit) { return hit.HasTag("Wall"); }))
+        EXPECT_FALSE(
+            Arena::FirstWallBetween(chain[i - 1].destinationPoint, chain[i].destinationPoint))
             << "segment " << i;
     }
     EXPECT_THAT(ChainEnd(), IsNear(4.25, 6));

@@ -123,7 +123,7 @@ bool AimChain::MeetBumper(const RayHit& hit) {
     const Vec3 way = bumper->GetTargetPosition() - collider.Position();
     const Vec3 origin = collider.Position() + way * kBumperHeadStart;
     // The cast met the bumper's rim: the straight way to its centre may cut a wall's corner.
-    if (Arena::FirstWall(Ray::Between(Vec3(_cast.origin, 0), origin), kHitsPerCast)) {
+    if (Arena::FirstWallBetween(Vec3(_cast.origin, 0), origin)) {
         Add({Vec3(hit.point, 0)});
     }
     _cast = {origin, way, glm::length(way)};
