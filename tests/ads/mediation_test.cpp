@@ -1,5 +1,8 @@
 #include "ads/ads_test.h"
+#include "ads/consent/gdpr_config.h"
+#include "ads/mechanisms/ads_config_provider.h"
 #include "ads/mechanisms/ads_events.h"
+#include "ads/providers/applovin_max_config.h"
 #include "core/storage/data_cache.h"
 #include "kits/mediation_kit.h"
 #include "support/recording_provider.h"
@@ -212,6 +215,26 @@ TEST_F(MediationTest, ALockedButtonOpensWhenTheNextAdHasLoaded) {
     EXPECT_FALSE(button.interactable);
     kit->rewarded.loaded.Raise("R");
     EXPECT_TRUE(button.interactable);
+}
+
+/// A build that brought the ads layer's configurations but no mediation bridge.
+class BridgelessTest : public AdsTest {
+protected:
+    BridgelessTest() {
+        options.modules.back() = [] {
+            using namespace Pelkor::Services;
+            Reflection::Register<Monetization::Ads::AdsConfigProvider,
+                                 Monetization::Ads::ApplovinMAXConfig,
+                                 ExternalServices::GDPR::GDPRConfig>();
+        };
+    }
+};
+
+TEST_F(BridgelessTest, WithoutABridgeTheAdsFailAndConsentStillStarts) {
+    EXPECT_FALSE(StartUp().Result());
+    EXPECT_TRUE(Facade().IsGdprCorrectlyInit());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[ads]: Fail to Init : YOU HAVE NO PROVIDER BRIDGE IMPORTED"));
 }
 
 /// Also hears what is sent to "Amplitude", the one provider besides the own analytics client to
