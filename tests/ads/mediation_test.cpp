@@ -1,13 +1,18 @@
 #include "ads/ads_test.h"
+#include "ads/consent/gdpr_config.h"
+#include "ads/mechanisms/ads_config_provider.h"
 #include "ads/mechanisms/ads_events.h"
+#include "ads/providers/applovin_max_config.h"
 #include "core/storage/data_cache.h"
 #include "kits/mediation_kit.h"
+#include "support/recording_provider.h"
 
 namespace {
 
 using namespace testing;
 using Pelkor::Services::DevTools::Cache::DataCache;
 using Pelkor::Services::ExternalServices::Ads::AdsEvents;
+using Pelkor::Services::Monetization::AdType::AD_TYPE;
 
 /// Records what it is asked, and answers only when the test raises a callback.
 struct ScriptedMediation : Kits::MediationKit {
@@ -210,6 +215,110 @@ TEST_F(MediationTest, ALockedButtonOpensWhenTheNextAdHasLoaded) {
     EXPECT_FALSE(button.interactable);
     kit->rewarded.loaded.Raise("R");
     EXPECT_TRUE(button.interactable);
+}
+
+/// A build that brought the ads layer's configurations but no mediation bridge.
+class BridgelessTest : public AdsTest {
+protected:
+    BridgelessTest() {
+        options.modules.back() = [] {
+            using namespace Pelkor::Services;
+            Reflection::Register<Monetization::Ads::AdsConfigProvider,
+                                 Monetization::Ads::ApplovinMAXConfig,
+                                 ExternalServices::GDPR::GDPRConfig>();
+        };
+    }
+};
+
+TEST_F(BridgelessTest, WithoutABridgeTheAdsFailAndConsentStillStarts) {
+    EXPECT_FALSE(StartUp().Result());
+    EXPECT_TRUE(Facade().IsGdprCorrectlyInit());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[ads]: Fail to Init : YOU HAVE NO PROVIDER BRIDGE IMPORTED"));
+}
+
+/// Also hears what is sent to "Amplitude", the one provider besides the own analytics client to
+/// which the ad events come classified.
+class AdEventsTest : public MediationTest {
+protected:
+    AdEventsTest() { options.modules.emplace_back(RecordInto(recording)); }
+
+    std::vector<std::string> TakeClassifiedEvents() { return std::exchange(recording->events, {}); }
+
+    std::shared_ptr<Recording> recording = std::make_shared<Recording>();
+};
+
+TEST_F(AdEventsTest, EachAdEventIsClassifiedForOneGroupOfProvidersAndPlainForTheOther) {
+    struct Case {
+        std::function<void()> report;
+        std::string event;  ///< as the plain group gets it, but for its count
+        std::string classification;
+    };
+    const std::vector<Case> cases{
+        {[] {
+             AdsEvents::ButtonClickedAd(AD_TYPE::REWARDED, "coins x10", {{"location", "shop"}});
+         },
+         "button clicked rewarded=1, location: coins x10",
+         "ad event status: start, ad event action: button clicked, ad type: rewarded"},
+        {[] { AdsEvents::NoFillAd(AD_TYPE::BANNER, ""); }, "no fill banner=1",
+         "ad event status: missed, ad event action: no fill, ad type: banner"},
+        {[] {
+             AdsEvents::SuccessLoadAd(AD_TYPE::INTERSTITIAL, 1.2345F, {{"tries", 2}});
+         },
+         "success load interstitial=1, response time: 1234, tries: 2",
+         "ad event status: success, ad event action: load, ad type: interstitial"},
+        {[] { AdsEvents::FailedLoadAd(AD_TYPE::REWARDED, "R => 204", 2.9999F); },
+         "failed load rewarded=1, error: R => 204, response time: 2999",
+         "ad event status: failed, ad event action: load, ad type: rewarded"},
+        {[] { AdsEvents::RetryLoadAd(AD_TYPE::BANNER, 3); }, "retry load banner=1, index: 3",
+         "ad event status: retry, ad event action: load, ad type: banner"},
+        {[] { AdsEvents::SkippedAd(AD_TYPE::INTERSTITIAL, "end game"); },
+         "skipped interstitial=1, location: end game",
+         "ad event status: start, ad event action: skipped, ad type: interstitial"},
+        {[] { AdsEvents::FailedDisplayAd(AD_TYPE::INTERSTITIAL, "I => No ready", "end game"); },
+         "failed display interstitial=1, location: end game, error: I => No ready",
+         "ad event status: failed, ad event action: display, ad type: interstitial"},
+    };
+    StartKit();
+    TakeClassifiedEvents();
+    for (const Case& each : cases) {
+        each.report();
+        // Each group's send counts the event once.
+        EXPECT_THAT(TakeClassifiedEvents(),
+                    ElementsAre(each.event + ", " + each.classification + ", occurence: 1"));
+        EXPECT_THAT(TakeEvents(), ElementsAre(each.event + ", occurence: 2"));
+    }
+}
+
+TEST_F(AdEventsTest, ARewardTellsHowLongAfterTheCloseItCameAndCountsTheRewardedDisplays) {
+    struct Case {
+        bool closesFirst;
+        std::string event;
+    };
+    const std::vector<Case> cases{
+        {false, "success display rewarded=1, location: coins, rewardedeventdelay: -1"},
+        {true, "success display rewarded=2, location: coins, rewardedeventdelay: 1.5"}};
+    StartKit();
+    TakeClassifiedEvents();
+    for (int count = 1; const Case& each : cases) {
+        kit->rewarded.loaded.Raise("R");
+        Offer();
+        if (each.closesFirst) {
+            kit->rewarded.hidden.Raise("R");
+            PlaySeconds(1.5);
+        }
+        recording->properties.clear();
+        kit->rewardReceived.Raise("R");
+        EXPECT_THAT(recording->properties, ElementsAre(fmt::format("rewarded count: {}", count++)));
+        EXPECT_THAT(
+            TakeClassifiedEvents(),
+            Contains(StartsWith(each.event + ", ad event status: success, "
+                                             "ad event action: display, ad type: rewarded")));
+        EXPECT_THAT(TakeEvents(), Contains(StartsWith(each.event + ", occurence:")));
+        if (!each.closesFirst) {
+            kit->rewarded.hidden.Raise("R");
+        }
+    }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "ads/rating/rating_pop_up.h"
 #include "core/storage/data_cache.h"
 #include "kits/desktop/desktop_rating.h"
+#include "support/recording_provider.h"
 
 namespace {
 
 using namespace testing;
 using namespace Pelkor::Services::MetaGame::Rating;
 using Pelkor::Services::DevTools::Cache::DataCache;
+using Pelkor::Services::ExternalServices::GDPR::CONSENT_TARGET;
+using Pelkor::Services::ExternalServices::GDPR::CONSENT_TYPE;
 using Pelkor::Services::ExternalServices::GDPR::GDPRManager;
 
 class ConsentTest : public AdsTest {
@@ -92,6 +95,48 @@ TEST_F(ConsentTest, WithoutAPopupTheChainStillEnds) {
     EXPECT_TRUE(StartUp().Result());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No GDPR popup selected in the GDPRConfig!")));
     EXPECT_TRUE(GDPRManager::Instance().IsGDPRNeeded());
+}
+
+TEST_F(ConsentTest, EachChoiceIsAnEventForAllButAmplitudeAndAPropertyForEveryone) {
+    struct Case {
+        CONSENT_TARGET target;
+        CONSENT_TYPE choice;
+        std::vector<std::string> events;
+        std::vector<std::string> properties;
+    };
+    const std::vector<Case> cases{
+        {CONSENT_TARGET::ANALYTICS,
+         CONSENT_TYPE::DENIED,
+         {"set consent gdpr analytics=1, consent: DENIED, occurence: 1"},
+         {"gdpr consent ANALYTICS: DENIED"}},
+        {CONSENT_TARGET::ADS,
+         CONSENT_TYPE::ACCEPTED,
+         {"set consent gdpr ads=1, consent: ACCEPTED, occurence: 1"},
+         {"gdpr consent ADS: ACCEPTED"}},
+        {CONSENT_TARGET::COPPA,
+         CONSENT_TYPE::DENIED,
+         {"set consent gdpr coppa=1, consent: DENIED, occurence: 1"},
+         {"gdpr consent COPPA: DENIED"}},
+        {CONSENT_TARGET::ALREADY_READ,
+         CONSENT_TYPE::ACCEPTED,
+         {"set consent gdpr already read=1, consent: ACCEPTED, occurence: 1"},
+         {"gdpr consent ALREADY_READ: ACCEPTED"}},
+        {CONSENT_TARGET::ADS, CONSENT_TYPE::ACCEPTED, {}, {}},
+        {CONSENT_TARGET::ADS,
+         CONSENT_TYPE::DENIED,
+         {"set consent gdpr ads=1, consent: DENIED, occurence: 2"},
+         {"gdpr consent ADS: DENIED"}},
+    };
+    const auto recording = std::make_shared<Recording>();
+    options.modules.emplace_back(RecordInto(recording));
+    LaunchAnalytics();
+    *recording = {};
+    for (const Case& each : cases) {
+        GDPRManager::Instance().OnUserConsentChanged(each.target, each.choice);
+        EXPECT_THAT(TakeEvents(), ElementsAreArray(each.events));
+        EXPECT_THAT(std::exchange(recording->properties, {}), ElementsAreArray(each.properties));
+    }
+    EXPECT_THAT(recording->events, IsEmpty());
 }
 
 using PlaceholderAdTest = AdsTest;

@@ -1,3 +1,5 @@
+#include "core/logging/console_tag_enabler_object.h"
+#include "core/logging/vantle_log.h"
 #include "core/singletons/vantle_static_data.h"
 #include "core/storage/data_save.h"
 #include "services/back_office_test.h"
@@ -8,7 +10,10 @@
 
 using namespace Pelkor::Services::DevTools;
 using namespace Pelkor::Services::DevTools::Request;
+using Pelkor::Services::Tessary::ENVIRONMENT;
 using Pelkor::Services::Tessary::MemberController;
+using Pelkor::Services::UI::LogConsole::LogSource;
+using Pelkor::Services::UI::LogConsole::VantleLog;
 using Pelkor::Tools::VantleData::VantleStaticData;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -194,4 +199,17 @@ TEST_F(RequestsTest, TwoFlushesSendEachAdminRequestOnceAndStopAtARefusalWorthRet
     Launch();  // without a session the start's flush drops what is left
     Await(Pelkor::SDK::Init(true, false, false));
     EXPECT_THAT(Stored("POOLED_REQUESTS"), testing::StartsWith(R"({"data":[])"));
+}
+
+TEST_F(RequestsTest, AStartWhoseFlushFailsSaysSoAndStillSucceeds) {
+    DataLoader::REQUESTS_POOL().AddRequest({"/admin/d", Json::Object(), false});
+    Refuse("/pelkor/admin/d", 500);
+    Launch();
+    // Opened by hand, since a login would start the layer itself, without a flush.
+    MemberController::Session(ENVIRONMENT::PRODUCTION).Open(Json::Object({{"token", "s3cret"}}));
+    VantleLog::CreateTagAsset().EnableTag(LogSource::Vantle, true);
+    EXPECT_TRUE(Await(Pelkor::SDK::Init(true, false, false)).IsSuccess());
+    EXPECT_THAT(TakeLines(Log::Level::Info),
+                ElementsAre("[vantle]: Failed to flush the requests queue", "[vantle]: no"));
+    EXPECT_THAT(Stored("POOLED_REQUESTS"), HasSubstr("/admin/d"));
 }
