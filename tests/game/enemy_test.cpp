@@ -43,6 +43,25 @@ TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesAndShotsButNotWa
     EXPECT_EQ(CountOf<Storm>(), 1U);
 }
 
+TEST_F(EnemyTest, OnlyWhatATemplateLeavesOnTheDefaultLayerHidesThePlayerFromAGunner) {
+    for (const auto& [between, hides] : {
+             std::pair("from: enemies/base", false),
+             {"from: projectiles/storm, Storm: {speed: 0}", false},
+             {"from: test/enemy, overrides: {Graphic: {layer: Default}, Zone: {layer: Default}}",
+              true},
+         }) {
+        SCOPED_TRACE(between);
+        Engine::SceneObject& blocker = Spawn(fmt::format("{{position: [0, 3, 0], {}}}", between));
+        const Enemy& gunner = SpawnShooter(kGun);
+        EXPECT_EQ(PlayUntil([] { return CountOf<Bullet>() > 0; }, 2), !hides);
+
+        Engine::Destroy(blocker);
+        Engine::Destroy(gunner.Owner());
+        DisposableItems::DestroyAll();
+        PlayFrames();
+    }
+}
+
 TEST_F(EnemyTest, ShotsFollowTheEnemyTimeScaleAndStartingTwiceAddsNone) {
     player->immortal = true;
     Enemy& gunner = SpawnShooter(kGun);
@@ -87,7 +106,7 @@ TEST_F(EnemyTest, AStormIsOneRingThatOrbitsAndKills) {
 
 TEST_F(EnemyTest, FlamesTakeAMomentToReachThePlayerAndBurnOneWhoStays) {
     SpawnEnemy({0, 4}, R"(Enemy: {weapon: .}, FlamethrowerShootingRoutine: {},
-        FlameThrower: {flames: Jet}, children: {Jet: {rotation: 180,
+        FlameThrower: {flames: Jet}, children: {Jet: {rotation: 180, layer: IgnoreLineOfSight,
             ParticleSystem: {looping: true, playOnEnable: false},
             FlameHazard: {flames: ., reach: 5, speed: 4}}})")
         .StartShooting();
