@@ -1,9 +1,11 @@
 #include "arena_test.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "game/camera/smooth_follow.h"
 #include "game/enemies/boss_level.h"
 #include "game/enemies/close_range_attack.h"
 #include "game/enemies/melee_attack.h"
+#include "game/enemies/shield.h"
 #include "game/weapons/bullet.h"
 #include "game/weapons/disposable_items.h"
 #include "game/weapons/landmine.h"
@@ -166,6 +168,33 @@ TEST_F(EnemyTest, AConeSweepsOutAndBack) {
     EXPECT_NEAR(cone.CurrentAngle(), 150, 2.1);
     PlaySeconds(1);
     EXPECT_NEAR(cone.CurrentAngle(), 90, 2.1);
+}
+
+TEST_F(EnemyTest, EveryShieldShowsItsConeWhereverItFacesInTheColourOfItsImmunity) {
+    for (const char* bearer :
+         {"enemies/shield_bearer", "enemies/shield_gunner", "enemies/bosses/marsh_king"}) {
+        SCOPED_TRACE(bearer);
+        Engine::SceneObject& enemy =
+            Spawn(fmt::format("{{from: {}, position: [0, 30, 0], rotation: 60}}", bearer));
+        Shield& shield = *Ref(enemy.GetComponentInChildren<Shield>());
+        PlayFrames();
+        const auto& cone = *Ref(shield.Owner().GetComponentInChildren<Engine::Image>());
+        EXPECT_EQ(cone.fillAmount, 0.25F);
+        EXPECT_LT(Math::Angle(cone.GetTransform().Right(),
+                              Math::DirectionAt(shield.CurrentAngle() - Shield::RANGE_ANGLE)),
+                  0.01);
+
+        std::vector<std::string> colours;
+        for (const bool immune : {false, true, false}) {
+            shield.SetImmunity(immune);
+            PlayFrames();
+            colours.push_back(cone.color.ToHex());
+        }
+        EXPECT_NE(colours[1], colours[0]);
+        EXPECT_EQ(colours[2], colours[0]);
+        Engine::Destroy(enemy);
+        PlayFrames();
+    }
 }
 
 TEST_F(EnemyTest, ACloseRangeAttackIsDisarmedByAnApproachOutsideItsZone) {
