@@ -19,10 +19,13 @@ enemy:
   EnemyAnimator: {animator: .}
   Animator: {}
   children:
-    Graphic: {rotation: 180, Outline: {}, tag: EnemyBody, CircleCollider: {radius: 0.3}}
-    Zone: {tag: Enemy, CircleCollider: {radius: 1}, children: {Idle: {}, Selected: {}}}
-bullet: {tag: Bullet, CircleCollider: {radius: 0.1}, Bullet: {speed: 30, deflectable: true}}
-storm: {tag: Bullet, CircleCollider: {radius: 0.1}, Storm: {speed: 90}}
+    Graphic: {rotation: 180, Outline: {}, tag: EnemyBody, layer: IgnoreLineOfSight,
+              CircleCollider: {radius: 0.3}}
+    Zone: {tag: Enemy, layer: IgnoreLineOfSight, CircleCollider: {radius: 1},
+           children: {Idle: {}, Selected: {}}}
+bullet: {tag: Bullet, layer: IgnoreLineOfSight, CircleCollider: {radius: 0.1},
+         Bullet: {speed: 30, deflectable: true}}
+storm: {tag: Bullet, layer: IgnoreLineOfSight, CircleCollider: {radius: 0.1}, Storm: {speed: 90}}
 mine:
   Landmine: {detectionRange: 1, activationTime: 0.5, timeBeforeBoom: 1, mainAnimator: .}
   Animator: {controller: {states: {A: {clip: {}}, B: {clip: {}}, C: {clip: {length: 2}}}}}

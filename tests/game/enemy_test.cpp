@@ -1,9 +1,11 @@
 #include "arena_test.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "game/camera/smooth_follow.h"
 #include "game/enemies/boss_level.h"
 #include "game/enemies/close_range_attack.h"
 #include "game/enemies/melee_attack.h"
+#include "game/enemies/shield.h"
 #include "game/weapons/bullet.h"
 #include "game/weapons/disposable_items.h"
 #include "game/weapons/landmine.h"
@@ -41,6 +43,25 @@ TEST_F(EnemyTest, AGunnerKillsAStillPlayerItSeesPastOtherEnemiesAndShotsButNotWa
     PlaySeconds(2);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(CountOf<Storm>(), 1U);
+}
+
+TEST_F(EnemyTest, OnlyWhatATemplateLeavesOnTheDefaultLayerHidesThePlayerFromAGunner) {
+    for (const auto& [between, hides] : {
+             std::pair("from: enemies/base", false),
+             {"from: projectiles/storm, Storm: {speed: 0}", false},
+             {"from: test/enemy, overrides: {Graphic: {layer: Default}, Zone: {layer: Default}}",
+              true},
+         }) {
+        SCOPED_TRACE(between);
+        Engine::SceneObject& blocker = Spawn(fmt::format("{{position: [0, 3, 0], {}}}", between));
+        const Enemy& gunner = SpawnShooter(kGun);
+        EXPECT_EQ(PlayUntil([] { return CountOf<Bullet>() > 0; }, 2), !hides);
+
+        Engine::Destroy(blocker);
+        Engine::Destroy(gunner.Owner());
+        DisposableItems::DestroyAll();
+        PlayFrames();
+    }
 }
 
 TEST_F(EnemyTest, ShotsFollowTheEnemyTimeScaleAndStartingTwiceAddsNone) {
@@ -87,7 +108,7 @@ TEST_F(EnemyTest, AStormIsOneRingThatOrbitsAndKills) {
 
 TEST_F(EnemyTest, FlamesTakeAMomentToReachThePlayerAndBurnOneWhoStays) {
     SpawnEnemy({0, 4}, R"(Enemy: {weapon: .}, FlamethrowerShootingRoutine: {},
-        FlameThrower: {flames: Jet}, children: {Jet: {rotation: 180,
+        FlameThrower: {flames: Jet}, children: {Jet: {rotation: 180, layer: IgnoreLineOfSight,
             ParticleSystem: {looping: true, playOnEnable: false},
             FlameHazard: {flames: ., reach: 5, speed: 4}}})")
         .StartShooting();
@@ -147,6 +168,33 @@ TEST_F(EnemyTest, AConeSweepsOutAndBack) {
     EXPECT_NEAR(cone.CurrentAngle(), 150, 2.1);
     PlaySeconds(1);
     EXPECT_NEAR(cone.CurrentAngle(), 90, 2.1);
+}
+
+TEST_F(EnemyTest, EveryShieldShowsItsConeWhereverItFacesInTheColourOfItsImmunity) {
+    for (const char* bearer :
+         {"enemies/shield_bearer", "enemies/shield_gunner", "enemies/bosses/marsh_king"}) {
+        SCOPED_TRACE(bearer);
+        Engine::SceneObject& enemy =
+            Spawn(fmt::format("{{from: {}, position: [0, 30, 0], rotation: 60}}", bearer));
+        Shield& shield = *Ref(enemy.GetComponentInChildren<Shield>());
+        PlayFrames();
+        const auto& cone = *Ref(shield.Owner().GetComponentInChildren<Engine::Image>());
+        EXPECT_EQ(cone.fillAmount, 0.25F);
+        EXPECT_LT(Math::Angle(cone.GetTransform().Right(),
+                              Math::DirectionAt(shield.CurrentAngle() - Shield::RANGE_ANGLE)),
+                  0.01);
+
+        std::vector<std::string> colours;
+        for (const bool immune : {false, true, false}) {
+            shield.SetImmunity(immune);
+            PlayFrames();
+            colours.push_back(cone.color.ToHex());
+        }
+        EXPECT_NE(colours[1], colours[0]);
+        EXPECT_EQ(colours[2], colours[0]);
+        Engine::Destroy(enemy);
+        PlayFrames();
+    }
 }
 
 TEST_F(EnemyTest, ACloseRangeAttackIsDisarmedByAnApproachOutsideItsZone) {

@@ -149,12 +149,6 @@ void Enemy::OnCreate() {
     for (MeleeAttack* attack : Owner().GetComponentsInChildren<MeleeAttack>()) {
         _subMeleeAttacks.emplace_back(attack);
     }
-    // Its own colliders must neither block its sight nor stop its bullets at the muzzle.
-    for (const Collider* collider : Owner().GetComponentsInChildren<Collider>(Inactive::Include)) {
-        if (collider->HasTag(TAG) || collider->HasTag(BODY_TAG)) {
-            Arena::MakeSeeThrough(*collider);
-        }
-    }
     _currentHp = _maxHp;
     Select(false, false);
     TakeInitialFacing();

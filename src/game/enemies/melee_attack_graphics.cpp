@@ -20,7 +20,7 @@ void MeleeAttackGraphicStatus::Update() {
 
 void ShowCone(Engine::Image& image, float centerAngle, float halfAngle) {
     image.fillAmount = halfAngle / 180;
-    image.GetTransform().SetLocalRotation(Math::RotationAboutZ(centerAngle - halfAngle));
+    image.GetTransform().SetRotation(Math::RotationAboutZ(centerAngle - halfAngle));
 }
 
 }  // namespace Trelvane

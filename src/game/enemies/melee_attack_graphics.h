@@ -9,7 +9,7 @@
 
 namespace Trelvane {
 
-/// Shows a shield's cone as a quarter of a radial image, whose parent must not be turned.
+/// Shows a shield's cone as a quarter of a radial image, which may lie anywhere below the enemy.
 class MeleeAttackGraphicRange final : public Engine::Component, public Engine::DesignAid {
     void Update() override;
     void DrawDesignLines(Engine::DesignLines& /*lines*/) override { Update(); }
@@ -33,7 +33,8 @@ class MeleeAttackGraphicStatus final : public Engine::Component {
                          (_meleeAttack, _closeAttackRangeImg, _attackZoneColors))
 };
 
-/// Makes a radial image cover `halfAngle` degrees to either side of an angle from the right axis.
+/// Makes a radial image cover `halfAngle` degrees to either side of an angle from the world's right
+/// axis, however its parent is turned: the zones measure their angles in the world.
 void ShowCone(Engine::Image& image, float centerAngle, float halfAngle);
 
 }  // namespace Trelvane

@@ -21,10 +21,6 @@ LayerMask Obstacles() {
     return LayerMask::Except(State<Layers>().seeThrough);
 }
 
-void MakeSeeThrough(const Collider& collider) {
-    collider.Owner().SetLayer(State<Layers>().seeThrough);
-}
-
 std::optional<RayHit> FirstWall(const Ray& ray, std::size_t capacity) {
     for (const RayHit& hit : Physics::CastAll(ray, capacity)) {
         if (hit.HasTag(kWallTag)) {

@@ -14,9 +14,6 @@ inline constexpr std::string_view kFinishLineTag = "FinishLine";
 /// The layers that block the enemies' sight and stop projectiles.
 Engine::LayerMask Obstacles();
 
-/// Puts a collider on the layer that does neither.
-void MakeSeeThrough(const Engine::Collider& collider);
-
 /// The nearest wall among the ray's nearest hits.
 std::optional<Engine::RayHit> FirstWall(const Engine::Ray& ray,
                                         std::size_t capacity = Engine::Physics::kEveryHit);

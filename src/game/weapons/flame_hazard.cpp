@@ -18,7 +18,6 @@ constexpr float kBurnInterval = 0.4F;
 void FlameHazard::Start() {
     _jet = Owner().AddComponent<BoxCollider>();
     _jet->SetEnabled(false);
-    Arena::MakeSeeThrough(*_jet);
 }
 
 void FlameHazard::Update() {

@@ -6,7 +6,8 @@
 namespace Trelvane::Weapons {
 
 /// Makes a flame effect deadly while it is on: a jet along its object's up axis, which grows as
-/// the flames do and ends at the first wall. It brings its own collider.
+/// the flames do and ends at the first wall. It brings its own collider, on its object's layer,
+/// which the template makes "IgnoreLineOfSight" so that the jet hides no one and stops no shot.
 class FlameHazard final : public Engine::Component, public Engine::TriggerListener {
     void Start() override;
     void Update() override;

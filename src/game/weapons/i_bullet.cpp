@@ -8,9 +8,6 @@ namespace Trelvane::Weapons::Bullets {
 
 void IBullet::OnCreate() {
     DisposableItems::AddDisposable(Owner());
-    for (const Engine::Collider* collider : Owner().GetComponentsInChildren<Engine::Collider>()) {
-        Arena::MakeSeeThrough(*collider);
-    }
 }
 
 void IBullet::TryHitPlayer(Player& player) {

@@ -5,8 +5,9 @@
 
 namespace Trelvane::Weapons::Bullets {
 
-/// A projectile. It strikes the player and flies on, passes other projectiles and enemies, and
-/// ends on any obstacle.
+/// A projectile. It strikes the player and flies on, passes what lies on the layer
+/// "IgnoreLineOfSight", and ends on any other obstacle. Its template puts its own colliders on that
+/// layer, as enemies' templates do theirs, so that shots pass each other and the enemies.
 class IBullet : public Engine::Component, public Engine::TriggerListener {
 public:
     static constexpr std::string_view TAG = "Bullet";
