@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/http_message.h"
 
@@ -17,6 +18,10 @@ struct HttpOptions {
     std::filesystem::path caFile;
     std::size_t largestBody = 64 * 1024 * 1024;  ///< bytes; a longer answer is an error
 };
+
+/// Whether the address leads to this machine: to localhost, 127.0.0.0/8 or [::1]. A malformed one
+/// does not.
+bool LeadsToThisMachine(const std::string& url);
 
 /// Sends HTTP requests side by side on one worker thread, which starts with the first of them.
 /// Any thread may call.

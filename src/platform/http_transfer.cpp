@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -59,8 +60,15 @@ std::string HostOf(const std::string& url) {
     return Strings::ToLower(Owned<char, curl_free>(host).get());
 }
 
+/// The host as libcurl gives it back, which spells a numeric address in its plain dotted form.
 bool IsThisMachine(std::string_view host) {
-    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+    const std::vector<std::string> numbers = Strings::Split(host, '.');
+    const auto isByte = [](const std::string& text) {
+        return Strings::ToNumber<std::uint8_t>(text).has_value();
+    };
+    const bool isLoopbackNumber =
+        numbers.size() == 4 && numbers[0] == "127" && std::ranges::all_of(numbers, isByte);
+    return host == "localhost" || host == "[::1]" || isLoopbackNumber;
 }
 
 /// A line break would let a value, such as a token that a server gave, add headers of its own.
@@ -72,6 +80,14 @@ const char* HeaderText(const std::string& text) {
 }
 
 }  // namespace
+
+bool LeadsToThisMachine(const std::string& url) {
+    try {
+        return IsThisMachine(HostOf(url));
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
 
 template <class Value>
 void HttpTransfer::Set(CURLoption option, Value value) {

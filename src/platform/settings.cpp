@@ -9,6 +9,7 @@
 #include "base/text/strings.h"
 #include "platform/device_facts.h"
 #include "platform/files.h"
+#include "platform/http_client.h"
 #include "platform/yaml.h"
 
 namespace Platform {
@@ -25,6 +26,20 @@ public:
     }
 };
 
+/// Secrets travel only over TLS, but a peer on this machine, such as a test's, may speak plain
+/// http.
+void RequireTls(const std::string& url, std::string_view name) {
+    const std::string lowered = Strings::ToLower(url);
+    const bool isSafe = url.empty() || lowered.starts_with("https://") ||
+                        (lowered.starts_with("http://") && LeadsToThisMachine(url));
+    if (!isSafe) {
+        throw std::invalid_argument(
+            fmt::format("{} must be an https address, as secrets are sent there; plain http is "
+                        "for this machine alone",
+                        name));
+    }
+}
+
 }  // namespace
 
 void Settings::Device::OnFieldsChanged() {
@@ -36,6 +51,19 @@ void Settings::Device::OnFieldsChanged() {
     if (country->size() != 2 || !std::ranges::all_of(*country, isLetter)) {
         throw std::invalid_argument("country must be a two-letter code, such as FR");
     }
+}
+
+void Settings::Analytics::OnFieldsChanged() const {
+    RequireTls(tokenUrl, "token_url");
+    RequireTls(publishUrl, "publish_url");
+}
+
+void Settings::Logs::OnFieldsChanged() const {
+    RequireTls(url, "url");
+}
+
+void Settings::Backend::OnFieldsChanged() const {
+    RequireTls(identitiesUrl, "identities_url");
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {

@@ -35,6 +35,9 @@ struct Settings {
         std::string scope;
         std::string publishUrl;
 
+        /// Refuses addresses that would carry the assertion or the token in the clear.
+        void OnFieldsChanged() const;
+
         BOOST_DESCRIBE_CLASS(Analytics, (),
                              (project, account, keyPassword, tokenUrl, scope, publishUrl), (), ())
     };
@@ -45,9 +48,22 @@ struct Settings {
         BOOST_DESCRIBE_CLASS(Service, (), (url), (), ())
     };
 
+    /// Where staff installs upload their logs.
+    struct Logs {
+        std::string url;
+
+        /// Refuses an address that would carry the logs in the clear.
+        void OnFieldsChanged() const;
+
+        BOOST_DESCRIBE_CLASS(Logs, (), (url), (), ())
+    };
+
     struct Backend {
         std::string host;
         std::string identitiesUrl;
+
+        /// Refuses an address that would carry tokens and passwords in the clear.
+        void OnFieldsChanged() const;
 
         BOOST_DESCRIBE_CLASS(Backend, (), (host, identitiesUrl), (), ())
     };
@@ -112,7 +128,7 @@ struct Settings {
     std::string files;   ///< the folder of packaged read-only files
     std::string caFile;  ///< certificate authorities to trust in place of the system's
     Analytics analytics;
-    Service logs;
+    Logs logs;
     Service geolocation;
     Backend backend;
     Encryption encryption;

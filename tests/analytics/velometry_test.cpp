@@ -1,8 +1,13 @@
+#include <condition_variable>
+#include <cstdio>
 #include <locale>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "analytics/velometry/http_client_manager.h"
 #include "analytics/velometry/pub_sub_wrapper.h"
+#include "analytics/velometry/velometry_client.h"
 #include "base/json/json.h"
 #include "base/text/strings.h"
 #include "platform/crypto/base64.h"
@@ -321,6 +326,65 @@ TEST_F(VelometryTest, TheQueueSendsOneRequestAtATimeAndOutlivesAFailure) {
     ASSERT_TRUE(server.WaitForRequests(2));
     EXPECT_EQ(server.Requests().back().path, "/silent");
     EXPECT_THAT(server.Requests(), SizeIs(2));
+}
+
+/// A client whose transport sends an event of its own for each batch that is not only its own, as
+/// a transport that reports on itself would.
+class EchoingVelometry final : public Pelkor::Services::Analytics::VelometryClient {
+public:
+    bool IsReady() const override { return true; }
+    std::string Name() const override { return "Echoing"; }
+
+    std::vector<std::vector<std::string>> batches;  ///< the names in each
+
+private:
+    std::string DATASTORE() const override { return "EchoingVelometryDataStore"; }
+    void SendFinalEvents(const Batch& batch, bool /*flushing*/) override {
+        std::vector<std::string>& names = batches.emplace_back();
+        for (const auto& event : batch) {
+            names.push_back(event.name);
+        }
+        if (std::ranges::count(names, "echo") < std::ssize(names)) {
+            SendEvent("echo", 0, {});
+        }
+    }
+    void SendAllUserProperties(const EventParameters& /*snapshot*/) override {}
+};
+
+/// Ends the test program when it outlives a few real seconds, which only a deadlock would take.
+class DeadlockWatchdog {
+public:
+    DeadlockWatchdog()
+        : _watch([](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::condition_variable_any never;
+              std::unique_lock lock(mutex);
+              never.wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+              if (!stop.stop_requested()) {
+                  std::fputs("Deadlocked: the test took over ten seconds\n", stderr);
+                  std::abort();
+              }
+          }) {}
+
+private:
+    std::jthread _watch;
+};
+
+class VelometryClientTest : public AnalyticsTest {};
+
+TEST_F(VelometryClientTest, WhatTheTransportReachesMaySendAnEventInTurn) {
+    const DeadlockWatchdog watchdog;
+    LaunchAnalytics();
+    EchoingVelometry client;
+    client.Init(nullptr);
+    client.SendEvent("timed", 0, {});
+    PlaySeconds(5.1);
+    client.SendEvent("flushed", 0, {});
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    PlaySeconds(5.1);
+    EXPECT_THAT(client.batches, ElementsAre(ElementsAre("timed"), ElementsAre("echo", "flushed"),
+                                            ElementsAre("echo")));
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ TEST_F(ProgramTest, ABadOptionOrSettingIsNamedInOneLineWithStatusTwo) {
     ExpectRefusal({"--size", "0x960"}, 2, "--size");
     ExpectRefusal({"--settings", folder / "absent.yaml"}, 2, "absent.yaml");
     ExpectRefusal({"--settings", folder.Write("bad.yaml", "device: {instal: store}")}, 2, "instal");
+    ExpectRefusal({"--settings", folder.Write("clear.yaml", "logs: {url: 'http://vantle.test'}")},
+                  2, "logs: url must be an https address");
 }
 
 TEST_F(ProgramTest, WithoutADisplayItPointsToXvfb) {

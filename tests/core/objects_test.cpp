@@ -12,6 +12,7 @@
 #include "core/widgets/pointer_extensions.h"
 #include "core/widgets/vantle_rect_extensions.h"
 #include "engine/assets/assets.h"
+#include "engine/routines/tasks.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -38,6 +39,7 @@ protected:
     ObjectsTest() {
         options.modules.emplace_back(Reflection::Register<Annex>);
         files["scenes/annex.yaml"] = "{type: Scene, children: {Annex: {Annex: {}}}}";
+        files["scenes/hall.yaml"] = "{type: Scene, children: {Hall: {}}}";
         files["rest.yaml"] = "{type: AnimationClip, length: 1, tracks: {.position.x: 1}}";
         files["wave.yaml"] = "{type: AnimationClip, length: 2, tracks: {.position.x: 2}}";
         files["bow.yaml"] = "{type: AnimationClip, length: 1, tracks: {.position.x: 3}}";
@@ -62,6 +64,19 @@ TEST_F(ObjectsTest, AnAddedSceneIsPlacedThenInitialisedAndMergedOnlyOnRequest) {
     }
     EXPECT_FALSE(Await(ASceneController::LoadSceneAsync("absent", true)));
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+TEST_F(ObjectsTest, AnAddedSceneJoinsOnlyTheSceneThatWasActiveWhenItsLoadBegan) {
+    Promise<Ref<Engine::Transform>> loading;
+    Engine::Tasks::Post([&] {
+        loading = ASceneController::LoadSceneAsync("annex", true);
+        Engine::Scenes::Load("hall");
+    });
+    const auto root = Await(loading);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Engine::Scenes::Active().name, "hall");
+    EXPECT_EQ(root->Owner().GetScene()->name, "annex");
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("annex stays on its own")));
 }
 
 TEST_F(ObjectsTest, ASearchByNamePrefersADirectChildToAnEarlierGrandchild) {

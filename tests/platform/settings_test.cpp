@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/data/data_node.h"
@@ -27,4 +28,37 @@ TEST(SettingsTest, AMistakeNamesItsLineAndKey) {
         EXPECT_THAT([text = yaml] { Settings::Parse(text); },
                     testing::ThrowsMessage<DataError>(testing::StartsWith(start)));
     }
+}
+
+TEST(SettingsTest, AddressesThatAreSentSecretsMustUseTlsButOnThisMachine) {
+    const std::vector<std::pair<const char*, const char*>> secretKeys = {
+        {"analytics: {{token_url: '{}'}}", "analytics: token_url"},
+        {"analytics: {{publish_url: '{}'}}", "analytics: publish_url"},
+        {"logs: {{url: '{}'}}", "logs: url"},
+        {"backend: {{identities_url: '{}'}}", "backend: identities_url"}};
+    const std::vector<const char*> safe = {"https://vantle.test/token",   "HTTPS://vantle.test",
+                                           "http://127.0.0.1:8080/token", "http://127.40.0.9/",
+                                           "http://localhost:8080",       "HTTP://LocalHost/",
+                                           "http://[::1]:8080/token"};
+    const std::vector<const char*> unsafe = {"http://vantle.test/token",
+                                             "http://localhost.example.com/",
+                                             "http://127.0.0.1.evil.test/",
+                                             "http://localhost@vantle.test/",
+                                             "http://128.0.0.1/",
+                                             "http://[::2]/",
+                                             "ftp://127.0.0.1/",
+                                             "vantle.test/token"};
+    for (const auto& [yaml, name] : secretKeys) {
+        for (const char* url : safe) {
+            EXPECT_NO_THROW(Settings::Parse(fmt::format(fmt::runtime(yaml), url))) << url;
+        }
+        for (const char* url : unsafe) {
+            EXPECT_THAT([&] { Settings::Parse(fmt::format(fmt::runtime(yaml), url)); },
+                        testing::ThrowsMessage<DataError>(testing::StartsWith(
+                            fmt::format("settings:1: {} must be an https address", name))))
+                << url;
+        }
+    }
+    EXPECT_EQ(Settings::Parse("geolocation: {url: 'http://vantle.test/'}").geolocation.url,
+              "http://vantle.test/");
 }

@@ -104,26 +104,39 @@ void VelometryClient::UpdateEventPayloadWithMandatoryParameters(const std::strin
 
 Task<> VelometryClient::BatchEvents() {
     co_await Engine::Tasks::Delay(kBatchTime);
-    const std::scoped_lock lock(_batchMutex);
-    if (!_events.empty()) {
-        SendBatch(/*flushing=*/false);
+    Batch batch;
+    {
+        const std::scoped_lock lock(_batchMutex);
+        if (_events.empty()) {
+            co_return;
+        }
+        batch = TakeBatch();
     }
+    SendBatch(batch, /*flushing=*/false);
 }
 
 void VelometryClient::FlushBatching() {
-    const std::scoped_lock lock(_batchMutex);
-    if (!_isBatching) {
-        return;
+    Batch batch;
+    {
+        const std::scoped_lock lock(_batchMutex);
+        if (!_isBatching) {
+            return;
+        }
+        if (debugLogEvents) {
+            Log::Info("{} - FlushBatching: sending {} events", Name(), _events.size());
+        }
+        batch = TakeBatch();
     }
-    if (debugLogEvents) {
-        Log::Info("{} - FlushBatching: sending {} events", Name(), _events.size());
-    }
-    SendBatch(/*flushing=*/true);
+    SendBatch(batch, /*flushing=*/true);
 }
 
-void VelometryClient::SendBatch(bool flushing) {
+VelometryClient::Batch VelometryClient::TakeBatch() {
     _isBatching = false;
-    SendFinalEvents(std::exchange(_events, {}), flushing);
+    return std::exchange(_events, {});
+}
+
+void VelometryClient::SendBatch(const Batch& batch, bool flushing) {
+    SendFinalEvents(batch, flushing);
     SaveDataStoreState();
 }
 

@@ -43,8 +43,10 @@ private:
 
     Task<> BatchEvents();
     void FlushBatching();
-    /// The caller holds the lock.
-    void SendBatch(bool flushing);
+    /// The caller holds the lock, which only guards the list: the transport and the store are
+    /// reached without it, since what they call may send an event in turn.
+    Batch TakeBatch();
+    void SendBatch(const Batch& batch, bool flushing);
     void SaveDataStoreState() const;
 
     static std::string RenameUserPropForbiddenKey(const std::string& name);

@@ -12,7 +12,8 @@ public:
     virtual void InitScene() = 0;
 
     /// Resolves with the scene's first root, moved to the position; with an unset handle when the
-    /// scene has none, or could not be loaded, which is logged. It never rejects.
+    /// scene has none, or could not be loaded, which is logged. It never rejects. A merged scene
+    /// joins the one that was active at the call.
     static Promise<Ref<Engine::Transform>> LoadSceneAsync(const std::string& sceneName,
                                                           Vec3 position, bool mergeScene);
     static Promise<Ref<Engine::Transform>> LoadSceneAsync(const std::string& sceneName,

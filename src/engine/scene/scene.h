@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct Scene {
 
     std::string name;
     int buildIndex = kNoBuildIndex;
+    /// Tells this scene from every other of the run, since a later one may take its address.
+    std::uint64_t serial = 0;
     std::vector<std::unique_ptr<SceneObject>> roots;
 };
 

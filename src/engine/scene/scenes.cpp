@@ -20,6 +20,7 @@ struct Loaded {
     std::list<Scene> scenes{1};
     Scene kept{.name = "Kept across loads"};
     std::optional<std::string> requested;
+    std::uint64_t lastSerial = 0;
 };
 
 void DestroyObjectsOf(Scene& scene) {
@@ -40,7 +41,8 @@ std::unique_ptr<SceneObject> Build(const std::string& name) {
 
 /// Makes a scene of the children of a built scene file, and wakes them all together.
 Scene& Add(const std::string& name, SceneObject& contents) {
-    Scene& scene = State<Loaded>().scenes.emplace_back(Scene{name, BuildIndexOf(name)});
+    auto& loaded = State<Loaded>();
+    Scene& scene = loaded.scenes.emplace_back(Scene{name, BuildIndexOf(name), ++loaded.lastSerial});
     std::vector<Component*> components;
     while (!contents.Children().empty()) {
         SceneObject& root =
@@ -82,6 +84,12 @@ std::vector<Scene*> All() {
     }
     all.push_back(&loaded.kept);
     return all;
+}
+
+Scene* Find(std::uint64_t serial) {
+    std::list<Scene>& scenes = State<Loaded>().scenes;
+    const auto found = std::ranges::find(scenes, serial, &Scene::serial);
+    return found != scenes.end() ? &*found : nullptr;
 }
 
 void Load(int buildIndex) {

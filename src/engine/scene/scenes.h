@@ -19,6 +19,9 @@ Scene& Active();
 /// Every loaded scene, the one of the objects kept across loads last.
 std::vector<Scene*> All();
 
+/// The loaded scene of that serial number; null once it has been unloaded or merged.
+Scene* Find(std::uint64_t serial);
+
 /// Replaces the loaded scenes at the end of the frame. Throws for an index outside the order.
 void Load(int buildIndex);
 void Load(std::string name);

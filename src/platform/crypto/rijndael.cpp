@@ -164,7 +164,7 @@ std::string Unpadded(std::string padded) {
     if (count == 0 || count > kBlockSize || !padded.ends_with(std::string(count, padded.back()))) {
         throw CryptoError("The padding is wrong: the key is another, or the data is damaged");
     }
-    padded.resize(padded.size() - count);
+    padded.erase(padded.size() - count);
     return padded;
 }
 

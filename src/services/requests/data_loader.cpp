@@ -18,9 +18,9 @@ Promise<APIResponse> Post(const DataQuery& query) {
         return RequestHandler::Post(query.route, query.parameters, query.needSDKInitialized,
                                     query.file);
     }
-    return RequestHandler::PostAsAdmin(
-        query.route, query.parameters,
-        {.destination = {query.serverUrl, query.useOrgSlug, query.useAppSlug}, .file = query.file});
+    const Destination destination{query.serverUrl, query.useOrgSlug, query.useAppSlug};
+    return RequestHandler::PostAsAdmin(query.route, query.parameters,
+                                       {.destination = destination, .file = query.file});
 }
 
 /// The envelope's data, or the refusal when the gate is closed to the query.
