@@ -176,6 +176,30 @@ TEST_F(LevelTest, ALongAimLeadsTheCameraUpTheLevelNoFurtherThanItsLimit) {
     }
 }
 
+TEST_F(LevelTest, ADashBackDownTheLevelKeepsTheRigWithinItsReachThenLetsItEaseIn) {
+    Engine::SceneObject& scene = Spawn(R"({children: {
+        Rig: {SmoothFollow: {followed: Marker, BARYYY: Marker, followedTransforms: [Runner],
+              fightingSmoothTime: 0.2, furthestBelow: 1.5}},
+        Marker: {}, Runner: {position: [0, 30, 0]}}})");
+    const Engine::Transform& rig = scene.Find("Rig")->GetTransform();
+    Engine::Transform& runner = scene.Find("Runner")->GetTransform();
+    const auto lead = [&] { return rig.Position().y - runner.Position().y; };
+    PlaySeconds(2);
+    while (runner.Position().y > 0) {
+        runner.SetPosition(runner.Position() - Vec3(0, 0.6F, 0));
+        PlayFrames();
+        ASSERT_LE(lead(), 1.5F + 1e-4F);
+    }
+    PlayFrames();
+    EXPECT_GT(lead(), 1.4F);
+    PlaySeconds(1);
+    EXPECT_NEAR(lead(), 0, 0.005);
+
+    runner.SetPosition({0, -50, 0});
+    PlayFrames();
+    EXPECT_NEAR(lead(), 1.5, 1e-4);
+}
+
 TEST_F(LevelTest, ABossPoseDriftsAfterTheWinUntilTheCameraIsReset) {
     const Engine::Transform& camera = stage->Find("Camera")->GetTransform();
     Spawn("BossCamera: {initialPosition: [0, -9, -30]}");

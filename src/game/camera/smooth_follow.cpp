@@ -22,6 +22,16 @@ void SmoothFollow::LateUpdate() {
     SetPosition(Math::SmoothDamp(Position(), goal, _currentVelocity,
                                  _targeting ? _targetingSmoothTime : _fightingSmoothTime,
                                  Engine::Time::UnscaledDelta()));
+    KeepWithinReachOf(goal);
+}
+
+void SmoothFollow::KeepWithinReachOf(Vec3 goal) {
+    if (!_furthestBelow || Position().y <= goal.y + *_furthestBelow) {
+        return;
+    }
+    // Held at the limit, the rig eases in from rest once the followed point stops.
+    SetPosition({Position().x, goal.y + *_furthestBelow, Position().z});
+    _currentVelocity.y = 0;
 }
 
 Vec3 SmoothFollow::WeightedPoint() const {

@@ -23,6 +23,7 @@ public:
 private:
     void LateUpdate() override;
     Vec3 WeightedPoint() const;
+    void KeepWithinReachOf(Vec3 goal);
 
     Ref<Engine::Transform> _followed;
     float _sidewaysShare = 1;        ///< of the followed x; less keeps both side walls in view
@@ -33,6 +34,10 @@ private:
     /// World units up the level that the marker may run ahead of the player, so that a long aim
     /// does not push the player off the screen; no limit when unset.
     std::optional<float> _furthestAhead;
+    /// World units up the level that the rig may trail above the followed point, so that after a
+    /// long dash back down the player does not stand at the foot of the screen until the rig
+    /// catches up; no limit when unset.
+    std::optional<float> _furthestBelow;
 
     Transforms _barycenteredTargets;
     Vec3 _currentVelocity{0};
@@ -40,7 +45,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(SmoothFollow, (Component), (), (),
                          (_followed, _sidewaysShare, _targetingSmoothTime, _fightingSmoothTime,
-                          _followedTransforms, _BARYYY, _furthestAhead))
+                          _followedTransforms, _BARYYY, _furthestAhead, _furthestBelow))
 };
 
 }  // namespace Trelvane::Camera
