@@ -1,15 +1,17 @@
 // The part of `StackTrace` that stands on the stack-walking library.
 
-#define BOOST_STACKTRACE_LINK
 #include "base/trace/stack_trace.h"
 
+// The library's code is linked in, not compiled here.
+#define BOOST_STACKTRACE_LINK
 #include <boost/stacktrace.hpp>
 
 // Kept out of line, so that its own frame is always the one to leave out.
 [[gnu::noinline]] StackTrace StackTrace::Here(std::size_t skipped) {
+    const boost::stacktrace::stacktrace walked(skipped + 1, kDeepest);
     StackTrace trace;
-    for (const boost::stacktrace::frame& frame :
-         boost::stacktrace::stacktrace(skipped + 1, kDeepest)) {
+    trace._frames.reserve(walked.size());
+    for (const boost::stacktrace::frame& frame : walked) {
         trace._frames.push_back(frame.address());
     }
     return trace;
