@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "base/context.h"
 
@@ -11,8 +12,15 @@ namespace {
 
 struct Output {
     std::mutex mutex;
-    Event<Level, const std::string&> written;
+    Event<const Line&> written;
+    std::vector<Subscription> traced;  ///< the listeners that want traces
     std::optional<Level> lowestPrinted = Level::Info;
+};
+
+/// Who is to hear a line, as they were when it was printed.
+struct Audience {
+    Event<const Line&> listeners;
+    bool wantsTraces = false;
 };
 
 std::string_view PrefixOf(Level level) {
@@ -31,6 +39,20 @@ void Print(Level level, const std::string& message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+/// Prints the line if the output is set to, and says who is to hear it.
+Audience PrintAndFindAudience(Level level, const std::string& message) {
+    Output* output = Context::Exists() ? Context::Current().Find<Output>() : nullptr;
+    if (output == nullptr) {
+        Print(level, message);
+        return {};
+    }
+    const std::scoped_lock lock(output->mutex);
+    if (output->lowestPrinted && level >= *output->lowestPrinted) {
+        Print(level, message);
+    }
+    return {output->written, level == Level::Error && !output->traced.empty()};
+}
+
 void SetLowestPrinted(std::optional<Level> level) {
     auto& output = State<Output>();
     const std::scoped_lock lock(output.mutex);
@@ -39,31 +61,40 @@ void SetLowestPrinted(std::optional<Level> level) {
 
 }  // namespace
 
+// Both take the trace themselves, so that it starts at their caller.
+
 void Write(Level level, const std::string& message) {
-    Output* output = Context::Exists() ? Context::Current().Find<Output>() : nullptr;
-    if (output == nullptr) {
-        Print(level, message);
-        return;
-    }
-    std::unique_lock lock(output->mutex);
-    if (output->lowestPrinted && level >= *output->lowestPrinted) {
-        Print(level, message);
-    }
-    const auto written = output->written;
-    lock.unlock();
-    written.Raise(level, message);
+    const Audience audience = PrintAndFindAudience(level, message);
+    const StackTrace trace = audience.wantsTraces ? StackTrace::Here(1) : StackTrace();
+    audience.listeners.Raise({level, message, false, trace});
+}
+
+void WriteException(const std::string& message) {
+    const Audience audience = PrintAndFindAudience(Level::Error, message);
+    const StackTrace trace = audience.wantsTraces ? StackTrace::Here(1) : StackTrace();
+    audience.listeners.Raise({Level::Error, message, true, trace});
 }
 
 Subscription Listen(Listener listener) {
     auto& output = State<Output>();
     const std::scoped_lock lock(output.mutex);
-    return output.written.Subscribe(std::move(listener));
+    return output.written.Subscribe(
+        [listener = std::move(listener)](const Line& line) { listener(line.level, line.message); });
+}
+
+Subscription ListenWithTraces(TracedListener listener) {
+    auto& output = State<Output>();
+    const std::scoped_lock lock(output.mutex);
+    const Subscription subscription = output.written.Subscribe(std::move(listener));
+    output.traced.push_back(subscription);
+    return subscription;
 }
 
 void StopListening(Subscription subscription) {
     auto& output = State<Output>();
     const std::scoped_lock lock(output.mutex);
     output.written.Unsubscribe(subscription);
+    std::erase(output.traced, subscription);
 }
 
 void PrintFrom(Level level) {

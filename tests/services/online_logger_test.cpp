@@ -1,15 +1,20 @@
 #include "services/logs/online_logger.h"
 
+#include "base/text/strings.h"
 #include "core/storage/data_save.h"
+#include "engine/probe.h"
 #include "platform/key_value_store.h"
 #include "services/back_office_test.h"
 #include "support/store_lock.h"
 
 using Pelkor::Services::CustomUserData::DataSave;
 using Pelkor::Tools::Runtime::OnlineLogger;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -28,7 +33,18 @@ protected:
     static std::vector<std::int64_t> Ids() {
         return DataSave::Get<std::vector<std::int64_t>>("OnlineLogger_IdStore");
     }
+
+    /// The records of this launch's lines, as stored.
+    std::vector<Json> StoredRecords() const {
+        const std::string session = Stored(OnlineLogger::Instance().GetCurrentLogsKey());
+        return Json::Parse(session)["data"][0]["logs"].Children();
+    }
 };
+
+Engine::Routine TripOnTheNextFrame() {
+    co_await Engine::NextFrame();
+    throw std::runtime_error("tripped");
+}
 
 }  // namespace
 
@@ -111,4 +127,49 @@ TEST_F(OnlineLoggerTest, ARequestsLogsCanBeSentInPortions) {
     EXPECT_EQ(portion.ToString(), R"({"logs":[{"n":1}]})");
     OnlineLogger::CutLogsObject(request, count);
     EXPECT_EQ(request["update"]["data"].ToString(), R"({"logs":[{"n":2},{"n":3}]})");
+}
+
+TEST_F(OnlineLoggerTest, AnExceptionThatEscapesAnUpdateOrARoutineIsStoredWithWhereItWasCaught) {
+    options.modules.emplace_back(Reflection::Register<Probe>);
+    StartLogging();
+    Probe& probe = *Spawn("{name: A, Probe: {}}").GetComponent<Probe>();
+    probe.eachUpdate = [&] {
+        probe.eachUpdate = nullptr;
+        throw std::runtime_error("no luck");
+    };
+    probe.StartRoutine(TripOnTheNextFrame());
+    PlayFrames(2);
+
+    const std::vector<Json> records = StoredRecords();
+    ASSERT_THAT(records, SizeIs(2));
+    for (const auto& [record, message] :
+         {std::pair(records[0], "Probe on \"A\": no luck"), std::pair(records[1], "tripped")}) {
+        EXPECT_EQ(record["log"].Value(), message);
+        EXPECT_EQ(record["logType"].Value(), "exception");
+        const std::vector<std::string> frames = Strings::Split(record["stackTrace"].Value(), '\n');
+        ASSERT_THAT(frames, Not(IsEmpty()));
+        EXPECT_THAT(frames, Each(Not(IsEmpty())));
+        EXPECT_THAT(frames, Contains(HasSubstr("TestBody"))) << "the test's own frame is named";
+        EXPECT_THAT(frames[0], Not(HasSubstr("StackTrace")));
+        EXPECT_THAT(frames[0], Not(HasSubstr("Log::")));
+    }
+    EXPECT_TRUE(
+        Json::Parse(Stored(OnlineLogger::Instance().GetCurrentLogsKey()))["data"][0]["keepSession"]
+            .AsBool());
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+TEST_F(OnlineLoggerTest, OnlyAnErrorLineCarriesWhereItWasLogged) {
+    StartLogging();
+    Log::Error("broken");
+    Log::Warning("odd");
+    Log::Info("plain");
+
+    std::vector<std::pair<std::string, bool>> kinds;
+    for (const Json& record : StoredRecords()) {
+        kinds.emplace_back(record["logType"].Value(), !record["stackTrace"].Value().empty());
+    }
+    EXPECT_THAT(kinds, ElementsAre(std::pair("error", true), std::pair("warning", false),
+                                   std::pair("log", false)));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
 }

@@ -24,7 +24,7 @@ void RoutineRun::Advance() {
         }
     } catch (...) {
         _hasEnded = true;
-        Log::Error("{}", Log::MessageOf(std::current_exception()));
+        Log::WriteException(Log::MessageOf(std::current_exception()));
     }
     _isExecuting = false;
     if (_hasEnded) {

@@ -181,8 +181,8 @@ void Lifecycle::DestroyNow(Component& component) {
 }
 
 void LogFailureOf(const Component& component) {
-    Log::Error("{} on \"{}\": {}", Reflection::NameOf(typeid(component)), component.Owner().Name(),
-               Log::MessageOf(std::current_exception()));
+    Log::Exception("{} on \"{}\": {}", Reflection::NameOf(typeid(component)),
+                   component.Owner().Name(), Log::MessageOf(std::current_exception()));
 }
 
 }  // namespace Engine

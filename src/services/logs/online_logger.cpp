@@ -63,19 +63,25 @@ std::string DateText() {
                        duration_cast<Ticks>(now - second).count());
 }
 
-Json RecordOf(Log::Level level, const std::string& text) {
+const char* LogTypeOf(const Log::Line& line) {
+    if (line.isException) {
+        return "exception";
+    }
+    return line.level == Log::Level::Error     ? "error"
+           : line.level == Log::Level::Warning ? "warning"
+                                               : "log";
+}
+
+Json RecordOf(const Log::Line& line) {
     const Platform::DeviceFacts& device = Engine::Runtime::Current().Device();
-    const char* logType = level == Log::Level::Error     ? "error"
-                          : level == Log::Level::Warning ? "warning"
-                                                         : "log";
-    return Json::Object({{"log", text},
+    return Json::Object({{"log", line.message},
                          {"deviceId", device.uniqueIdentifier},
                          {"deviceName", device.model},
                          {"service", device.identifier},
                          {"date", DateText()},
                          {"type", "app"},
-                         {"logType", logType},
-                         {"stackTrace", ""},
+                         {"logType", LogTypeOf(line)},
+                         {"stackTrace", line.trace.Text()},
                          {"env", "prod"}});
 }
 
@@ -106,7 +112,7 @@ OnlineLogger::OnlineLogger() {
     ApplySessionLimit();
     UploadStoredSessions();
     _sessionTimeStamp = OpenSession();
-    _listening = Log::Listen(Capture);
+    _listening = Log::ListenWithTraces(Capture);
 }
 
 OnlineLogger::~OnlineLogger() {
@@ -195,17 +201,21 @@ void OnlineLogger::SendLogsRequest(std::int64_t id, const Json& body) {
         });
 }
 
-void OnlineLogger::Capture(Log::Level level, const std::string& text) {
+void OnlineLogger::Capture(const Log::Line& line) {
     if (!Context::Current().IsMainThread()) {
-        Engine::Tasks::Post([=] { Capture(level, text); });
+        Engine::Tasks::Post([level = line.level, message = line.message,
+                             isException = line.isException, trace = line.trace] {
+            Capture({level, message, isException, trace});
+        });
     } else if (auto* logger = Context::Current().Find<OnlineLogger>()) {
-        logger->OnLogReceived(level, text);
+        logger->OnLogReceived(line);
     }
 }
 
-void OnlineLogger::OnLogReceived(Log::Level level, const std::string& text) {
-    _keepLogsSession = _keepLogsSession || level == Log::Level::Error;
-    _cachedLogs.Add(RecordOf(level, text));
+void OnlineLogger::OnLogReceived(const Log::Line& line) {
+    // An exception's line is an error line too.
+    _keepLogsSession = _keepLogsSession || line.level == Log::Level::Error;
+    _cachedLogs.Add(RecordOf(line));
     // A line that storing itself brings about is stored with the next one.
     if (std::exchange(_isStoring, true)) {
         return;

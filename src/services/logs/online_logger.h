@@ -50,8 +50,9 @@ private:
     static void UploadStoredSessions();
     static Json FormatLogsRequest(const Json& logs);
     static void SendLogsRequest(std::int64_t id, const Json& body);
-    static void Capture(Log::Level level, const std::string& text);
-    void OnLogReceived(Log::Level level, const std::string& text);
+    static void Capture(const Log::Line& line);
+    /// On the main thread, which alone names the frames of traces.
+    void OnLogReceived(const Log::Line& line);
 
     std::int64_t _sessionTimeStamp = 0;  ///< the session's id: Unix milliseconds at its start
     Json _cachedLogs = Json::Array();
