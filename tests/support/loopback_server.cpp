@@ -77,8 +77,32 @@ void WriteCutOff(const std::string& body, httplib::Response& response) {
     response.set_content_provider(body.size() + 1, "application/octet-stream", writeHalf);
 }
 
+/// The HTTP library is not built for the thread checker. It fills a table in a static of its own
+/// as it reads its first request, and its other threads then test that static's guard inline,
+/// unseen, so that each of them seems to race with the filling. Once one request has been read on
+/// a server that is then stopped and joined, the threads of every later server plainly come after.
+void FillTheLibrarysTables() {
+    static std::once_flag filled;
+    std::call_once(filled, [] {
+        httplib::Server server;
+        server.new_task_queue = [] { return new httplib::ThreadPool(1); };
+        server.set_socket_options([](socket_t) {});
+        const int port = server.bind_to_any_port(kHost);
+        if (port < 0) {
+            return;
+        }
+        const std::jthread listener([&] { server.listen_after_bind(); });
+        while (!server.is_running()) {
+            std::this_thread::yield();
+        }
+        httplib::Client(kHost, port).Get("/");
+        server.stop();
+    });
+}
+
 std::unique_ptr<httplib::Server> MakeServer(LoopbackServer::Scheme scheme,
                                             const TemporaryFolder& folder) {
+    FillTheLibrarysTables();
     if (scheme == LoopbackServer::Scheme::Http) {
         return std::make_unique<httplib::Server>();
     }
