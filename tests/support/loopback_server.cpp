@@ -77,6 +77,22 @@ void WriteCutOff(const std::string& body, httplib::Response& response) {
     response.set_content_provider(body.size() + 1, "application/octet-stream", writeHalf);
 }
 
+/// Binds to a free port of the loopback address and serves on the listener thread; the port.
+int ServeOnAnyPort(httplib::Server& server, std::jthread& listener) {
+    // The usual options let another test's server be given the same port.
+    server.set_socket_options([](socket_t) {});
+    const int port = server.bind_to_any_port(kHost);
+    if (port < 0) {
+        throw std::runtime_error("The loopback server cannot listen");
+    }
+    listener = std::jthread([&server] { server.listen_after_bind(); });
+    // Until it runs, it would miss being told to stop.
+    while (!server.is_running()) {
+        std::this_thread::yield();
+    }
+    return port;
+}
+
 /// The HTTP library is not built for the thread checker. It fills a table in a static of its own
 /// as it reads its first request, and its other threads then test that static's guard inline,
 /// unseen, so that each of them seems to race with the filling. Once one request has been read on
@@ -86,15 +102,8 @@ void FillTheLibrarysTables() {
     std::call_once(filled, [] {
         httplib::Server server;
         server.new_task_queue = [] { return new httplib::ThreadPool(1); };
-        server.set_socket_options([](socket_t) {});
-        const int port = server.bind_to_any_port(kHost);
-        if (port < 0) {
-            return;
-        }
-        const std::jthread listener([&] { server.listen_after_bind(); });
-        while (!server.is_running()) {
-            std::this_thread::yield();
-        }
+        std::jthread listener;
+        const int port = ServeOnAnyPort(server, listener);
         httplib::Client(kHost, port).Get("/");
         server.stop();
     });
@@ -157,20 +166,8 @@ struct LoopbackServer::Implementation {
         server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         // A connection left open would hold up stopping for seconds.
         server->set_keep_alive_max_count(1);
-        // The usual options let another test's server be given the same port.
-        server->set_socket_options([](socket_t) {});
         server->set_tcp_nodelay(true);
-
-        const int port = server->bind_to_any_port(kHost);
-        if (port < 0) {
-            throw std::runtime_error("The loopback server cannot listen");
-        }
-        listener = std::jthread([this] { server->listen_after_bind(); });
-        // Until it runs, it would miss being told to stop.
-        while (!server->is_running()) {
-            std::this_thread::yield();
-        }
-        return port;
+        return ServeOnAnyPort(*server, listener);
     }
 
     Handler RecordAndFindHandler(const ServedRequest& request) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include "analytics/center/i_analytics_provider.h"
 #include "analytics/center/providers_naming.h"
 #include "base/context.h"
 #include "base/reflection/register.h"
+#include "support/event_text.h"
 
 /// What the recording provider was given: events as "name=value, key: value, ...", and user
 /// properties as "key: value".
@@ -32,11 +31,7 @@ public:
 
     void SendEvent(const std::string& name, float value,
                    Kits::EventParameters parameters) override {
-        std::string& text =
-            State<Recording>().events.emplace_back(name + "=" + Kits::ToText(value));
-        for (const auto& [key, each] : parameters) {
-            text += fmt::format(", {}: {}", key, Kits::ToText(each));
-        }
+        State<Recording>().events.push_back(EventText(name, value, parameters));
     }
 
     void SetUserProperty(const std::string& name, const Kits::EventValue& value) override {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include "kits/social_kit.h"
+#include "support/event_text.h"
 
 /// A social kit that records what it is given, and leaves the answering to the test.
 struct ScriptedSocialKit final : Kits::SocialKit {
@@ -17,10 +16,7 @@ struct ScriptedSocialKit final : Kits::SocialKit {
         if (name == "poison") {
             throw std::runtime_error("The kit choked");
         }
-        std::string& text = events.emplace_back(name + "=" + Kits::ToText(value));
-        for (const auto& [key, each] : parameters) {
-            text += fmt::format(", {}: {}", key, Kits::ToText(each));
-        }
+        events.push_back(EventText(name, value, parameters));
     }
 
     void LogInWithReadPermissions(const std::vector<std::string>& /*permissions*/,

@@ -14,8 +14,6 @@ public:
     /// The calls that led to the caller of this, less the innermost `skipped` of them.
     static StackTrace Here(std::size_t skipped = 0);
 
-    bool IsEmpty() const { return _frames.empty(); }
-
     /// One frame a line, innermost first: its function, and the file and line or the module.
     std::string Text() const;
 
