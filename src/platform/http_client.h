@@ -26,8 +26,9 @@ bool LeadsToThisMachine(const std::string& url);
 /// Sends HTTP requests side by side on one worker thread, which starts with the first of them.
 /// Any thread may call.
 ///
-/// It speaks http and https alone, also when it follows a redirect, verifies certificates and
-/// reuses connections. The environment's proxy serves every host but this machine.
+/// It speaks http and https alone, also when it follows a redirect, and follows one from https to
+/// https alone. It verifies certificates and reuses connections. The environment's proxy serves
+/// every host but this machine.
 class HttpClient {
 public:
     using Callback = std::function<void(HttpResponse response)>;

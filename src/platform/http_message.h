@@ -38,7 +38,8 @@ struct HttpResponse {
     std::string body;
 
     /// Why no whole answer came, such as "Cannot resolve destination host"; an answer with an error
-    /// status has none. It never quotes the request, so it is safe to log.
+    /// status has none. It never quotes the request, and of where a redirect pointed it quotes no
+    /// user, password, query or fragment, so it is safe to log.
     std::optional<std::string> error;
 
     /// For callers to whom an error status is a failure too: the error, else a text such as

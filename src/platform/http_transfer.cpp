@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,8 @@ namespace Platform {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
+constexpr std::string_view kPlainScheme = "http:";
 constexpr long kMostRedirects = 10;
 constexpr double kLongestTimeout = 7 * 24 * 3600;  ///< seconds; well inside what libcurl takes
 
@@ -48,16 +51,40 @@ const char* ErrorText(CURLcode result) {
     }
 }
 
+using ParsedUrl = Owned<CURLU, curl_url_cleanup>;
+
 /// Throws unless the address is whole: libcurl by itself would guess at a missing scheme.
-std::string HostOf(const std::string& url) {
-    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    char* host = nullptr;
+ParsedUrl Parse(const std::string& url) {
+    ParsedUrl parsed(curl_url());
     if (url.find('\0') != url.npos ||
-        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         throw std::invalid_argument(ErrorText(CURLE_URL_MALFORMAT));
     }
-    return Strings::ToLower(Owned<char, curl_free>(host).get());
+    return parsed;
+}
+
+/// In lower case; throws when the address has no such part.
+std::string PartOf(const ParsedUrl& url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url.get(), part, &text, 0) != CURLUE_OK) {
+        throw std::invalid_argument(ErrorText(CURLE_URL_MALFORMAT));
+    }
+    return Strings::ToLower(Owned<char, curl_free>(text).get());
+}
+
+/// The address without what may hold a secret: its user, password, query and fragment.
+std::string WithoutSecrets(const char* url) {
+    const ParsedUrl parsed(curl_url());
+    char* text = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url, 0) == CURLUE_OK) {
+        for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS,
+                                     CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+            curl_url_set(parsed.get(), part, nullptr, 0);
+        }
+        curl_url_get(parsed.get(), CURLUPART_URL, &text, 0);
+    }
+    const Owned<char, curl_free> owned(text);
+    return text != nullptr ? text : "an unreadable address";
 }
 
 /// The host as libcurl gives it back, which spells a numeric address in its plain dotted form.
@@ -83,7 +110,7 @@ const char* HeaderText(const std::string& text) {
 
 bool LeadsToThisMachine(const std::string& url) {
     try {
-        return IsThisMachine(HostOf(url));
+        return IsThisMachine(PartOf(Parse(url), CURLUPART_HOST));
     } catch (const std::invalid_argument&) {
         return false;
     }
@@ -117,12 +144,15 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpOptions& option
 }
 
 void HttpTransfer::SetAddress(const std::string& url) {
-    if (IsThisMachine(HostOf(url))) {
+    const ParsedUrl parsed = Parse(url);
+    if (IsThisMachine(PartOf(parsed, CURLUPART_HOST))) {
         Set(CURLOPT_PROXY, "");
     }
+    _isOverTls = PartOf(parsed, CURLUPART_SCHEME) == "https";
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    // What was meant for TLS, a header or a body, is never sent again in the clear.
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, _isOverTls ? kSecureProtocols : kProtocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
 }
@@ -178,9 +208,24 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, v
     return count;
 }
 
+std::optional<std::string> HttpTransfer::RefusedRedirect(CURLcode result) const {
+    if (!_isOverTls || result != CURLE_UNSUPPORTED_PROTOCOL) {
+        return std::nullopt;
+    }
+    long redirects = 0;
+    char* target = nullptr;  // where the last redirect pointed, once libcurl has refused it
+    curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_COUNT, &redirects);
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &target);
+    if (redirects == 0 || target == nullptr ||
+        !Strings::ToLower(target).starts_with(kPlainScheme)) {
+        return std::nullopt;
+    }
+    return fmt::format("Refused a redirect to plain http: {}", WithoutSecrets(target));
+}
+
 HttpResponse HttpTransfer::TakeResponse(CURLcode result) {
     if (result != CURLE_OK) {
-        return {.error = ErrorText(result)};
+        return {.error = RefusedRedirect(result).value_or(ErrorText(result))};
     }
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);

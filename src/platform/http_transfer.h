@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <curl/curl.h>
@@ -32,9 +33,13 @@ private:
     void SetTimeout(double seconds);
     void TrustOnly(const std::filesystem::path& caFile);
 
+    /// Why a transfer over TLS ended, when a redirect tried to lead it off TLS onto plain http.
+    std::optional<std::string> RefusedRedirect(CURLcode result) const;
+
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
 
     const std::size_t _largestBody;
+    bool _isOverTls = false;
     std::string _received;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<curl_mime, curl_mime_free> _parts;

@@ -328,10 +328,25 @@ TEST_F(VelometryTest, TheQueueSendsOneRequestAtATimeAndOutlivesAFailure) {
     EXPECT_THAT(server.Requests(), SizeIs(2));
 }
 
-/// A client whose transport sends an event of its own for each batch that is not only its own, as
-/// a transport that reports on itself would.
+/// A client on whose path to the server something sends an event in turn: its transport, for each
+/// batch that is not only its own, as a transport that reports on itself would; or a log listener,
+/// for each line about a flush.
 class EchoingVelometry final : public Pelkor::Services::Analytics::VelometryClient {
 public:
+    enum class Echo { FromTheTransport, FromALogListener };
+
+    explicit EchoingVelometry(Echo echo) : _echo(echo) {
+        debugLogEvents = echo == Echo::FromALogListener;
+        _listening = Log::Listen([this](Log::Level, const std::string& message) {
+            if (_echo == Echo::FromALogListener && message.find("FlushBatching") != message.npos) {
+                SendEvent("logged", 0, {});
+            }
+        });
+    }
+    EchoingVelometry(const EchoingVelometry&) = delete;
+    EchoingVelometry& operator=(const EchoingVelometry&) = delete;
+    ~EchoingVelometry() override { Log::StopListening(_listening); }
+
     bool IsReady() const override { return true; }
     std::string Name() const override { return "Echoing"; }
 
@@ -344,11 +359,15 @@ private:
         for (const auto& event : batch) {
             names.push_back(event.name);
         }
-        if (std::ranges::count(names, "echo") < std::ssize(names)) {
+        if (_echo == Echo::FromTheTransport &&
+            std::ranges::count(names, "echo") < std::ssize(names)) {
             SendEvent("echo", 0, {});
         }
     }
     void SendAllUserProperties(const EventParameters& /*snapshot*/) override {}
+
+    const Echo _echo;
+    Subscription _listening;
 };
 
 /// Ends the test program when it outlives a few real seconds, which only a deadlock would take.
@@ -370,12 +389,33 @@ private:
     std::jthread _watch;
 };
 
-class VelometryClientTest : public AnalyticsTest {};
+struct EchoCase {
+    const char* name;
+    EchoingVelometry::Echo echo;
+    std::vector<std::vector<std::string>> batches;  ///< as the transport receives them
+};
 
-TEST_F(VelometryClientTest, WhatTheTransportReachesMaySendAnEventInTurn) {
+void PrintTo(const EchoCase& each, std::ostream* output) {
+    *output << each.name;
+}
+
+const EchoCase kEchoes[] = {
+    {"FromTheTransport",
+     EchoingVelometry::Echo::FromTheTransport,
+     {{"timed"}, {"echo", "flushed"}, {"echo"}}},
+    {"FromALogListener",
+     EchoingVelometry::Echo::FromALogListener,
+     {{"timed"}, {"flushed"}, {"logged"}}},
+};
+
+/// A runtime for each case, since a client hears every change of focus for the rest of the
+/// runtime's life.
+class VelometryClientTest : public AnalyticsTest, public WithParamInterface<EchoCase> {};
+
+TEST_P(VelometryClientTest, WhatTheTransportOrTheLogReachesMaySendAnEventInTurn) {
     const DeadlockWatchdog watchdog;
     LaunchAnalytics();
-    EchoingVelometry client;
+    EchoingVelometry client(GetParam().echo);
     client.Init(nullptr);
     client.SendEvent("timed", 0, {});
     PlaySeconds(5.1);
@@ -383,8 +423,10 @@ TEST_F(VelometryClientTest, WhatTheTransportReachesMaySendAnEventInTurn) {
     runtime->SetFocus(false);
     runtime->SetFocus(true);
     PlaySeconds(5.1);
-    EXPECT_THAT(client.batches, ElementsAre(ElementsAre("timed"), ElementsAre("echo", "flushed"),
-                                            ElementsAre("echo")));
+    EXPECT_EQ(client.batches, GetParam().batches);
 }
+
+INSTANTIATE_TEST_SUITE_P(Echo, VelometryClientTest, ValuesIn(kEchoes),
+                         [](const auto& each) { return each.param.name; });
 
 }  // namespace

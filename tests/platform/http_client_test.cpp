@@ -111,6 +111,44 @@ TEST(HttpClient, ARedirectIsFollowedWithoutHandingTheTokenToAnotherServer) {
     EXPECT_EQ(second.Requests().at(0).Header("Authorization"), std::nullopt);
 }
 
+TEST(HttpClient, WhatWasSentOverTlsIsRedirectedOverTlsAlone) {
+    LoopbackServer plain;
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    for (LoopbackServer* server : {&plain, &secure}) {
+        server->On("/to", {.body = "arrived"});
+        // A 307 sends the body again, where a 302 would turn the POST into a GET.
+        server->On("/to-plain", {.status = 307, .headers = {{"Location", plain.Url("/to?k=s#f")}}});
+        server->On("/to-secure", {.status = 307, .headers = {{"Location", secure.Url("/to?k=s")}}});
+    }
+    struct Case {
+        LoopbackServer& from;
+        const char* path;
+        LoopbackServer& to;
+        std::optional<std::string> error;
+    };
+    const Case cases[] = {
+        {secure, "/to-plain", plain, "Refused a redirect to plain http: " + plain.Url("/to")},
+        {secure, "/to-secure", secure, std::nullopt},
+        {plain, "/to-secure", secure, std::nullopt},
+        {plain, "/to-plain", plain, std::nullopt},
+    };
+    for (const auto& [from, path, to, error] : cases) {
+        const std::size_t arrivedBefore = to.RequestsTo("/to").size();
+        const HttpResponse response =
+            Fetch({.method = HttpMethod::Post, .url = from.Url(path), .body = "secret"},
+                  {.caFile = secure.CaFile()});
+        const std::vector<ServedRequest> arrived = to.RequestsTo("/to");
+        if (error) {
+            EXPECT_THAT(response, testing::FieldsAre(0, "", *error)) << from.Url(path);
+            EXPECT_EQ(arrived.size(), arrivedBefore) << from.Url(path);
+        } else {
+            EXPECT_EQ(response.body, "arrived") << from.Url(path);
+            ASSERT_EQ(arrived.size(), arrivedBefore + 1) << from.Url(path);
+            EXPECT_EQ(arrived.back().body, "secret");
+        }
+    }
+}
+
 TEST(HttpClient, HttpsNeedsATrustedCertificateForThatVeryHost) {
     LoopbackServer server(LoopbackServer::Scheme::Https);
     const LoopbackServer stranger(LoopbackServer::Scheme::Https);

@@ -122,10 +122,11 @@ void VelometryClient::FlushBatching() {
         if (!_isBatching) {
             return;
         }
-        if (debugLogEvents) {
-            Log::Info("{} - FlushBatching: sending {} events", Name(), _events.size());
-        }
         batch = TakeBatch();
+    }
+    // Log listeners run on this thread, and may send an event in turn.
+    if (debugLogEvents) {
+        Log::Info("{} - FlushBatching: sending {} events", Name(), batch.size());
     }
     SendBatch(batch, /*flushing=*/true);
 }
