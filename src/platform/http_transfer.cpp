@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
-#include <string_view>
 
 #include <fmt/format.h>
 
@@ -15,7 +14,6 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kSecureProtocols = "https";
-constexpr std::string_view kPlainScheme = "http:";
 constexpr long kMostRedirects = 10;
 constexpr double kLongestTimeout = 7 * 24 * 3600;  ///< seconds; well inside what libcurl takes
 
@@ -63,28 +61,27 @@ ParsedUrl Parse(const std::string& url) {
     return parsed;
 }
 
-/// In lower case; throws when the address has no such part.
-std::string PartOf(const ParsedUrl& url, CURLUPart part) {
+/// Throws when the address has no such part.
+std::string TextOf(const ParsedUrl& url, CURLUPart part) {
     char* text = nullptr;
     if (curl_url_get(url.get(), part, &text, 0) != CURLUE_OK) {
         throw std::invalid_argument(ErrorText(CURLE_URL_MALFORMAT));
     }
-    return Strings::ToLower(Owned<char, curl_free>(text).get());
+    return Owned<char, curl_free>(text).get();
+}
+
+/// In lower case; throws when the address has no such part.
+std::string PartOf(const ParsedUrl& url, CURLUPart part) {
+    return Strings::ToLower(TextOf(url, part));
 }
 
 /// The address without what may hold a secret: its user, password, query and fragment.
-std::string WithoutSecrets(const char* url) {
-    const ParsedUrl parsed(curl_url());
-    char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url, 0) == CURLUE_OK) {
-        for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS,
-                                     CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
-            curl_url_set(parsed.get(), part, nullptr, 0);
-        }
-        curl_url_get(parsed.get(), CURLUPART_URL, &text, 0);
+std::string WithoutSecrets(ParsedUrl url) {
+    for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS,
+                                 CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+        curl_url_set(url.get(), part, nullptr, 0);
     }
-    const Owned<char, curl_free> owned(text);
-    return text != nullptr ? text : "an unreadable address";
+    return TextOf(url, CURLUPART_URL);
 }
 
 /// The host as libcurl gives it back, which spells a numeric address in its plain dotted form.
@@ -209,18 +206,24 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, v
 }
 
 std::optional<std::string> HttpTransfer::RefusedRedirect(CURLcode result) const {
-    if (!_isOverTls || result != CURLE_UNSUPPORTED_PROTOCOL) {
-        return std::nullopt;
-    }
     long redirects = 0;
     char* target = nullptr;  // where the last redirect pointed, once libcurl has refused it
     curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_COUNT, &redirects);
     curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &target);
-    if (redirects == 0 || target == nullptr ||
-        !Strings::ToLower(target).starts_with(kPlainScheme)) {
+    if (!_isOverTls || result != CURLE_UNSUPPORTED_PROTOCOL || redirects == 0 ||
+        target == nullptr) {
         return std::nullopt;
     }
-    return fmt::format("Refused a redirect to plain http: {}", WithoutSecrets(target));
+    try {
+        ParsedUrl parsed = Parse(target);
+        if (PartOf(parsed, CURLUPART_SCHEME) != "http") {
+            return std::nullopt;
+        }
+        return fmt::format("Refused a redirect to plain http: {}",
+                           WithoutSecrets(std::move(parsed)));
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 HttpResponse HttpTransfer::TakeResponse(CURLcode result) {

@@ -25,8 +25,8 @@ HttpResponse Fetch(HttpRequest request, HttpOptions options = {}) {
     return answer;
 }
 
-Reply RedirectTo(const std::string& url) {
-    return {.status = 302, .headers = {{"Location", url}}};
+Reply RedirectTo(const std::string& url, int status = 302) {
+    return {.status = status, .headers = {{"Location", url}}};
 }
 
 TEST(HttpClient, AnErrorStatusIsAnAnswerWithItsBody) {
@@ -117,8 +117,8 @@ TEST(HttpClient, WhatWasSentOverTlsIsRedirectedOverTlsAlone) {
     for (LoopbackServer* server : {&plain, &secure}) {
         server->On("/to", {.body = "arrived"});
         // A 307 sends the body again, where a 302 would turn the POST into a GET.
-        server->On("/to-plain", {.status = 307, .headers = {{"Location", plain.Url("/to?k=s#f")}}});
-        server->On("/to-secure", {.status = 307, .headers = {{"Location", secure.Url("/to?k=s")}}});
+        server->On("/to-plain", RedirectTo(plain.Url("/to?k=s#f"), 307));
+        server->On("/to-secure", RedirectTo(secure.Url("/to?k=s"), 307));
     }
     struct Case {
         LoopbackServer& from;
