@@ -18,6 +18,13 @@ std::uint64_t ReadSeed(const std::string& text) {
     throw UsageError(fmt::format("--seed: \"{}\" is no whole number from 0 up", text));
 }
 
+std::filesystem::path ReadDataFolder(const std::string& text) {
+    if (text.empty()) {
+        throw UsageError("--data-dir: the folder's name is empty");
+    }
+    return text;
+}
+
 PixelSize ReadSize(const std::string& text) {
     const std::vector<std::string> sides = Strings::Split(text, 'x');
     const PixelSize size{Strings::ToNumber<int>(sides.front()).value_or(0),
@@ -39,7 +46,7 @@ Options Options::Parse(const std::vector<std::string>& arguments) {
         parser.add_option_function<std::string>(name, take, help)->type_name(value);
     };
     add("--data-dir", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/quillfen)",
-        [&](const std::string& text) { options.dataFolder = text; });
+        [&](const std::string& text) { options.dataFolder = ReadDataFolder(text); });
     add("--settings", "FILE", "A YAML file of settings",
         [&](const std::string& text) { options.settingsFile = text; });
     add("--seed", "N", "Makes the same levels and chances at every launch",

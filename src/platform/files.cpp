@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
@@ -24,12 +25,17 @@ constexpr std::size_t kReadSize = 16 * 1024;  ///< bytes
                             fmt::format("Cannot {} {}", verb, file.string()));
 }
 
-bool ReadAll(const FileDescriptor& input, std::string& bytes) {
+/// Stops at the first byte past the largest, since the file may be endless, such as /dev/zero.
+bool ReadAll(const FileDescriptor& input, std::size_t largest, std::string& bytes) {
     std::array<char, kReadSize> buffer;
     while (const ssize_t count = read(input.Number(), buffer.data(), buffer.size())) {
         if (count > 0) {
             bytes.append(buffer.data(), count);
         } else if (errno != EINTR) {
+            return false;
+        }
+        if (bytes.size() > largest) {
+            errno = EFBIG;
             return false;
         }
     }
@@ -48,20 +54,24 @@ bool WriteAll(const FileDescriptor& output, std::string_view bytes) {
     return fsync(output.Number()) == 0;
 }
 
-fs::path HomeFolder() {
-    if (const auto home = EnvironmentVariable("HOME")) {
-        return *home;
+/// From $HOME, else from the password file; none when neither gives a whole path.
+std::optional<fs::path> HomeFolder() {
+    if (const fs::path home = EnvironmentVariable("HOME").value_or(""); home.is_absolute()) {
+        return home;
     }
     const passwd* user = getpwuid(getuid());
-    return user != nullptr ? user->pw_dir : ".";
+    if (user != nullptr && fs::path(user->pw_dir).is_absolute()) {
+        return user->pw_dir;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadFile(const fs::path& file, std::size_t largest) {
     const FileDescriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     std::string bytes;
-    if (!input || !ReadAll(input, bytes)) {
+    if (!input || !ReadAll(input, largest, bytes)) {
         ThrowCannot("read", file);
     }
     return bytes;
@@ -104,8 +114,15 @@ fs::path FontsFolder() {
 
 fs::path DefaultDataFolder() {
     // The XDG convention has a relative path ignored.
-    const fs::path chosen = EnvironmentVariable("XDG_DATA_HOME").value_or("");
-    return (chosen.is_absolute() ? chosen : HomeFolder() / ".local/share") / "quillfen";
+    if (const fs::path chosen = EnvironmentVariable("XDG_DATA_HOME").value_or("");
+        chosen.is_absolute()) {
+        return chosen / "quillfen";
+    }
+    if (const std::optional<fs::path> home = HomeFolder()) {
+        return *home / ".local/share/quillfen";
+    }
+    throw std::runtime_error(
+        "No folder for the game's data: set XDG_DATA_HOME or HOME, or pass --data-dir");
 }
 
 }  // namespace Platform

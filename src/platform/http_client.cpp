@@ -1,5 +1,7 @@
 #include "platform/http_client.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <thread>
 #include <utility>
@@ -13,6 +15,13 @@ namespace {
 
 constexpr int kLongestSleep = 60'000;  ///< milliseconds; new work and curl's timers cut it short
 
+/// How long the worker sleeps while transfers run, so that each notices a silence soon after it
+/// has lasted too long: libcurl wakes for no silence by itself.
+int SleepWhileRunning(std::chrono::duration<double> longestSilence) {
+    const auto tenth = std::chrono::duration_cast<std::chrono::milliseconds>(longestSilence / 10);
+    return static_cast<int>(std::clamp<std::int64_t>(tenth.count(), 10, 1000));
+}
+
 /// Keeps libcurl initialised while it lives.
 struct CurlLibrary {
     CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -23,7 +32,8 @@ struct CurlLibrary {
 
 class HttpClient::Worker {
 public:
-    explicit Worker(HttpClient& client) : _client(client) {}
+    explicit Worker(HttpClient& client)
+        : _client(client), _sleepWhileRunning(SleepWhileRunning(client._options.longestSilence)) {}
 
     void Add(HttpRequest request, Callback callback) {
         const std::scoped_lock lock(_mutex);
@@ -55,7 +65,8 @@ private:
             int stillRunning = 0;
             curl_multi_perform(_multi.get(), &stillRunning);
             FinishDone(stop);
-            curl_multi_poll(_multi.get(), nullptr, 0, kLongestSleep, nullptr);
+            const int sleep = _running.empty() ? kLongestSleep : _sleepWhileRunning;
+            curl_multi_poll(_multi.get(), nullptr, 0, sleep, nullptr);
         }
         for (const auto& [handle, running] : _running) {
             curl_multi_remove_handle(_multi.get(), handle);
@@ -102,6 +113,7 @@ private:
     }
 
     HttpClient& _client;
+    const int _sleepWhileRunning;  ///< milliseconds
     CurlLibrary _library;
     Owned<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
     std::map<CURL*, Running> _running;  ///< the worker thread's own

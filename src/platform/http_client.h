@@ -17,6 +17,9 @@ struct HttpOptions {
     /// Certificate authorities to trust in place of the system's; empty for the system's.
     std::filesystem::path caFile;
     std::size_t largestBody = 64 * 1024 * 1024;  ///< bytes; a longer answer is an error
+    /// A request without a time limit of its own fails once nothing has arrived, or been sent, for
+    /// this long.
+    std::chrono::duration<double> longestSilence = std::chrono::minutes(1);
 };
 
 /// Whether the address leads to this machine: to localhost, 127.0.0.0/8 or [::1]. A malformed one

@@ -131,7 +131,12 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpOptions& option
 
     SetAddress(request.url);
     SetHeaders(request.headers);
-    SetTimeout(request.timeoutSeconds);
+    // A transfer with a time limit of its own is left to it, however long.
+    if (request.timeoutSeconds > 0) {
+        SetTimeout(request.timeoutSeconds);
+    } else {
+        EndAfterSilence(options.longestSilence);
+    }
     if (!options.caFile.empty()) {
         TrustOnly(options.caFile);
     }
@@ -185,10 +190,15 @@ void HttpTransfer::SetBody(const std::string& body) {
 }
 
 void HttpTransfer::SetTimeout(double seconds) {
-    if (seconds > 0) {
-        const double milliseconds = std::ceil(std::min(seconds, kLongestTimeout) * 1000);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
-    }
+    const double milliseconds = std::ceil(std::min(seconds, kLongestTimeout) * 1000);
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
+}
+
+void HttpTransfer::EndAfterSilence(std::chrono::duration<double> longest) {
+    _longestSilence = longest;
+    Set(CURLOPT_XFERINFOFUNCTION, &Progress);
+    Set(CURLOPT_XFERINFODATA, this);
+    Set(CURLOPT_NOPROGRESS, 0L);
 }
 
 void HttpTransfer::TrustOnly(const std::filesystem::path& caFile) {
@@ -203,6 +213,22 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, v
     }
     self._received.append(bytes, count);
     return count;
+}
+
+int HttpTransfer::Progress(void* transfer, curl_off_t, curl_off_t received, curl_off_t,
+                           curl_off_t sent) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    long headerBytes = 0;
+    curl_easy_getinfo(self.Handle(), CURLINFO_HEADER_SIZE, &headerBytes);
+    // A redirect starts the counts of the body afresh, so any change is a sign of life.
+    const curl_off_t moved = received + sent + headerBytes;
+    const auto now = std::chrono::steady_clock::now();
+    if (moved != self._bytesMoved) {
+        self._bytesMoved = moved;
+        self._lastMoved = now;
+    }
+    self._fellSilent = now - self._lastMoved > self._longestSilence;
+    return self._fellSilent ? 1 : 0;
 }
 
 std::optional<std::string> HttpTransfer::RefusedRedirect(CURLcode result) const {
@@ -227,6 +253,10 @@ std::optional<std::string> HttpTransfer::RefusedRedirect(CURLcode result) const 
 }
 
 HttpResponse HttpTransfer::TakeResponse(CURLcode result) {
+    if (result == CURLE_ABORTED_BY_CALLBACK && _fellSilent) {
+        return {.error = fmt::format("Request timeout: the server was silent for {:g} s",
+                                     _longestSilence.count())};
+    }
     if (result != CURLE_OK) {
         return {.error = RefusedRedirect(result).value_or(ErrorText(result))};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -31,15 +32,22 @@ private:
     void SetParts(const std::vector<HttpPart>& parts);
     void SetBody(const std::string& body);
     void SetTimeout(double seconds);
+    void EndAfterSilence(std::chrono::duration<double> longest);
     void TrustOnly(const std::filesystem::path& caFile);
 
     /// Why a transfer over TLS ended, when a redirect tried to lead it off TLS onto plain http.
     std::optional<std::string> RefusedRedirect(CURLcode result) const;
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
+    static int Progress(void* transfer, curl_off_t, curl_off_t received, curl_off_t,
+                        curl_off_t sent);
 
     const std::size_t _largestBody;
     bool _isOverTls = false;
+    std::chrono::duration<double> _longestSilence{};
+    std::chrono::steady_clock::time_point _lastMoved = std::chrono::steady_clock::now();
+    curl_off_t _bytesMoved = 0;  ///< either way, headers included
+    bool _fellSilent = false;
     std::string _received;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<curl_mime, curl_mime_free> _parts;

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,10 @@
 
 namespace Platform {
 namespace {
+
+/// A real settings file takes a few kilobytes; ten thousand staff accounts would take some 300 KB.
+/// Without a bound, a file such as /dev/zero would be read until memory ran out.
+constexpr std::size_t kLargestFile = 1024 * 1024;  ///< bytes
 
 /// Settings are always spelt out in full: the short forms of designer data would hide mistakes.
 class SettingsReader final : public DataReader {
@@ -67,11 +72,17 @@ void Settings::Backend::OnFieldsChanged() const {
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {
-    const std::optional<std::string> yaml = TryReadFile(file);
-    if (!yaml) {
-        throw DataError(file.string() + ": the settings file cannot be read");
+    std::string yaml;
+    try {
+        yaml = ReadFile(file, kLargestFile);
+    } catch (const std::system_error& error) {
+        const bool isTooLarge = error.code() == std::errc::file_too_large;
+        throw DataError(fmt::format(
+            "{}: the settings file {}", file.string(),
+            isTooLarge ? fmt::format("is larger than {} MiB", kLargestFile / (1024 * 1024))
+                       : "cannot be read"));
     }
-    return Parse(*yaml, file.string());
+    return Parse(yaml, file.string());
 }
 
 Settings Settings::Parse(const std::string& yaml, const std::string& fileName) {

@@ -127,6 +127,29 @@ void CheckIntegrity(sqlite3* connection) {
     }
 }
 
+/// Opening only reads, and SQLite reads through journals that another user owns, so the first save
+/// would be the first to fail. A commit that changes nothing goes through the same files as every
+/// save.
+void ProveWritable(sqlite3* connection) {
+    const std::string version = [&] {
+        Statement read(connection, "PRAGMA user_version");
+        read.NextRow();
+        return read.Text(0);
+    }();
+    const std::string rewrite =
+        fmt::format("BEGIN IMMEDIATE; PRAGMA user_version = {}; COMMIT", version);
+    const int result = sqlite3_exec(connection, rewrite.c_str(), nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) {
+        return;
+    }
+    // Unchecked, since the failure may have come before the transaction began.
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    // An outside tool that is writing proves nothing either way, and the saves wait their turn.
+    if (result != SQLITE_BUSY) {
+        Check(result);
+    }
+}
+
 void SetCheckpointOnClose(sqlite3* connection, bool isOn) {
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, isOn ? 0 : 1, nullptr);
 }
@@ -197,6 +220,7 @@ void StoreDatabase::Connect(const fs::path& file) {
             "SELECT key, value FROM entries LIMIT 1;"
             "PRAGMA journal_mode = WAL;"
             "PRAGMA synchronous = NORMAL");
+    ProveWritable(connection);
     SetCheckpointOnClose(connection, true);
     sqlite3_busy_timeout(connection, kSavingPatience);
 }

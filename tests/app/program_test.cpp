@@ -12,6 +12,8 @@
 #include "platform/crypto/base64.h"
 #include "platform/files.h"
 #include "platform/key_value_store.h"
+#include "support/another_user.h"
+#include "support/hostile_yaml.h"
 #include "support/loopback_server.h"
 #include "support/test_keys.h"
 #include "support/virtual_display.h"
@@ -31,6 +33,10 @@ protected:
 
     void ExpectRefusal(const Arguments& arguments, int status, const std::string& word) const {
         ChildProcess game = Start(arguments);
+        ExpectRefused(game, status, word);
+    }
+
+    static void ExpectRefused(ChildProcess& game, int status, const std::string& word) {
         EXPECT_EQ(game.AwaitExit(), status) << word;
         EXPECT_THAT(game.Output(), HasSubstr(word));
         EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
@@ -115,6 +121,23 @@ TEST_F(ProgramTest, ABadOptionOrSettingIsNamedInOneLineWithStatusTwo) {
     ExpectRefusal({"--settings", folder.Write("bad.yaml", "device: {instal: store}")}, 2, "instal");
     ExpectRefusal({"--settings", folder.Write("clear.yaml", "logs: {url: 'http://vantle.test'}")},
                   2, "logs: url must be an https address");
+    ExpectRefusal({"--settings", folder.Write("bomb.yaml", AliasesThatMultiply(9))}, 2,
+                  "bomb.yaml:5: a4: holds more than 100000 values");
+    ExpectRefusal({"--settings", "/dev/zero"}, 2, "/dev/zero: the settings file is larger than");
+}
+
+TEST_F(ProgramTest, ADataFolderThatIsNamedEmptyOrLacksAWholePathIsRefused) {
+    const std::string quillfen = Platform::ExecutableFolder() / "quillfen";
+    ChildProcess named({quillfen, "--data-dir", ""});
+    ExpectRefused(named, 2, "--data-dir: the folder's name is empty");
+
+    if (!MayBecomeAnotherUser()) {
+        GTEST_SKIP() << "Only root may become a user that the password file does not know";
+    }
+    const std::string stranger = std::to_string(kStranger);
+    ChildProcess homeless({"setpriv", "--reuid=" + stranger, "--regid=" + stranger,
+                           "--clear-groups", "env", "-u", "HOME", "-u", "XDG_DATA_HOME", quillfen});
+    ExpectRefused(homeless, 1, "set XDG_DATA_HOME or HOME, or pass --data-dir");
 }
 
 TEST_F(ProgramTest, WithoutADisplayItPointsToXvfb) {

@@ -100,6 +100,26 @@ TEST(HttpClient, EachFailureHasItsFixedTextAndNoBody) {
     }
 }
 
+TEST(HttpClient, ARequestWithoutATimeLimitOfItsOwnEndsOnceTheServerFallsSilent) {
+    LoopbackServer server;
+    server.On("/silent", {.delivery = Reply::Delivery::Never});
+    // A second in all, twice the silence allowed, but never silent for so long.
+    server.On("/slow", {.body = "ten bytes!", .delivery = Reply::Delivery::Slowly});
+    const std::pair<HttpRequest, HttpResponse> cases[] = {
+        {{.url = server.Url("/silent")},
+         {.error = "Request timeout: the server was silent for 0.5 s"}},
+        {{.method = HttpMethod::Post, .url = server.Url("/silent"), .body = "a=1"},
+         {.error = "Request timeout: the server was silent for 0.5 s"}},
+        {{.url = server.Url("/slow")}, {.status = 200, .body = "ten bytes!"}},
+        {{.url = server.Url("/silent"), .timeoutSeconds = 1.5}, {.error = "Request timeout"}},
+    };
+    for (const auto& [request, expected] : cases) {
+        EXPECT_THAT(Fetch(request, {.longestSilence = 0.5s}),
+                    testing::FieldsAre(expected.status, expected.body, expected.error))
+            << request.url << " " << request.timeoutSeconds;
+    }
+}
+
 TEST(HttpClient, ARedirectIsFollowedWithoutHandingTheTokenToAnotherServer) {
     LoopbackServer first;
     LoopbackServer second;

@@ -6,11 +6,13 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "base/context.h"
 #include "base/log.h"
 #include "platform/files.h"
 #include "platform/owned.h"
+#include "support/another_user.h"
 #include "support/temporary_folder.h"
 
 namespace Platform {
@@ -167,6 +169,57 @@ TEST_F(KeyValueStoreTest, AFolderThatIsHeldOrUnwritableIsRefusedInOneLine) {
     for (const auto& unwritable : {file / "below a file", folder / "odd"}) {
         EXPECT_THAT([&] { KeyValueStore::Open(unwritable); },
                     ThrowsMessage<StoreError>(HasSubstr("cannot be written")));
+    }
+    EXPECT_THAT(logged, IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, AFileThatThePlayerCannotWriteIsRefusedWhenTheStoreOpens) {
+    namespace fs = std::filesystem;
+    // As a partial restore leaves them: a copy of the files of a game that is running.
+    const auto running = KeyValueStore::Open(folder / "running");
+    running->SetInteger("coins", 30);
+    running->Save();
+
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"-wal", "-shm"}, "cannot be written: attempt to write a readonly database"},
+        {{"-wal"}, "cannot be written: attempt to write a readonly database"},
+        {{"-shm"}, "cannot be written: attempt to write a readonly database"},
+        {{""}, "cannot be written: the file is read-only"},
+    };
+    for (const auto& [unwritable, refusal] : cases) {
+        const TemporaryFolder restored;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::copy_file(folder / ("running/store.db"s + suffix),
+                          restored / ("store.db"s + suffix));
+        }
+        // Root passes every permission, so the player is then another user, and root owns the
+        // files that the player cannot write.
+        const bool isRoot = MayBecomeAnotherUser();
+        for (const auto& entry : fs::recursive_directory_iterator(restored.Path())) {
+            const bool isWritable = std::ranges::none_of(unwritable, [&](const char* suffix) {
+                return entry.path().filename() == "store.db"s + suffix;
+            });
+            if (isRoot) {
+                ASSERT_EQ(chown(entry.path().c_str(), isWritable ? kNobody : 0, 0), 0);
+            }
+            if (!isWritable) {
+                fs::permissions(entry.path(), isRoot ? fs::perms(0644) : fs::perms(0444));
+            }
+        }
+        const auto open = [&] {
+            try {
+                KeyValueStore::Open(restored.Path());
+                return "opened"s;
+            } catch (const StoreError& error) {
+                return std::string(error.what());
+            }
+        };
+        if (isRoot) {
+            ASSERT_EQ(chown(restored.Path().c_str(), kNobody, 0), 0);
+        }
+        EXPECT_EQ(isRoot ? AsUser(kNobody, open) : open(),
+                  fmt::format("The store {} {}", (restored / "store.db").string(), refusal))
+            << unwritable.front();
     }
     EXPECT_THAT(logged, IsEmpty());
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/data/data_node.h"
+#include "support/temporary_folder.h"
 
 using Platform::Settings;
 
@@ -61,4 +62,18 @@ TEST(SettingsTest, AddressesThatAreSentSecretsMustUseTlsButOnThisMachine) {
     }
     EXPECT_EQ(Settings::Parse("geolocation: {url: 'http://vantle.test/'}").geolocation.url,
               "http://vantle.test/");
+}
+
+TEST(SettingsTest, AFileLargerThanAnyRealOneIsRefusedAsItIsRead) {
+    const TemporaryFolder folder;
+    const std::string accounts = "staff: {accounts: [a]}\n#";
+    const std::string largest = accounts + std::string(1024 * 1024 - accounts.size(), ' ');
+    EXPECT_EQ(Settings::Load(folder.Write("largest.yaml", largest)).staff.accounts.at(0), "a");
+
+    for (const std::filesystem::path& file :
+         {folder.Write("larger.yaml", largest + ' '), std::filesystem::path("/dev/zero")}) {
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    testing::ThrowsMessage<DataError>(file.string() +
+                                                      ": the settings file is larger than 1 MiB"));
+    }
 }

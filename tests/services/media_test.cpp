@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "platform/files.h"
 #include "services/back_office_test.h"
+#include "support/hostile_yaml.h"
 #include "support/test_zip.h"
 
 using Pelkor::Services::DevTools::Media;
@@ -106,4 +107,14 @@ TEST_F(MediaTest, ACutOffOrDamagedPackageIsNeverTakenForASoundOne) {
     Await(Media::DownloadBundle(url, "1"));
     Platform::WriteFile(CachedFiles().at(0), "rot");
     EXPECT_TRUE(Await(Media::DownloadBundle(url, "1"))->Contains("notes/hello"));
+}
+
+TEST_F(MediaTest, DataInAPackageThatUnfoldsTooFarFailsToLoadAndLeavesTheRestAlone) {
+    const std::string url = server.Url("/packs/hostile.zip");
+    server.On("/packs/hostile.zip",
+              {.body = MakeZip({{"bomb.yaml", AliasesThatMultiply(9)}, {"notes/hi.txt", "hi"}})});
+    const Media::Bundle bundle = Await(Media::DownloadBundle(url, "1"));
+    EXPECT_THAT(AwaitError(bundle->LoadAssetAsync("bomb")),
+                testing::StartsWith("bomb.yaml:5: a4: holds more than 100000 values"));
+    EXPECT_EQ(Await(bundle->LoadAssetAsync<Engine::TextAsset>("notes/hi"))->text, "hi");
 }

@@ -18,6 +18,7 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kCaFileName = "ca.pem";
 constexpr std::size_t kThreads = 16;  ///< each reply that never comes holds one
 constexpr std::chrono::seconds kPatience{20};
+constexpr std::chrono::milliseconds kPauseBetweenBytes{100};
 
 /// Field by field, since httplib's own map of a form keeps neither its order nor repeated fields.
 Platform::HttpFields DecodeForm(const std::string& form) {
@@ -75,6 +76,14 @@ void WriteCutOff(const std::string& body, httplib::Response& response) {
         return false;
     };
     response.set_content_provider(body.size() + 1, "application/octet-stream", writeHalf);
+}
+
+void WriteSlowly(const std::string& body, httplib::Response& response) {
+    const auto writeAByte = [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(kPauseBetweenBytes);
+        return sink.write(body.data() + offset, 1);
+    };
+    response.set_content_provider(body.size(), "application/octet-stream", writeAByte);
 }
 
 /// Binds to a free port of the loopback address and serves on the listener thread; the port.
@@ -184,6 +193,10 @@ struct LoopbackServer::Implementation {
         response.headers.insert(reply.headers.begin(), reply.headers.end());
         if (reply.delivery == Reply::Delivery::Whole) {
             response.body = reply.body;
+            return;
+        }
+        if (reply.delivery == Reply::Delivery::Slowly) {
+            WriteSlowly(reply.body, response);
             return;
         }
         if (reply.delivery == Reply::Delivery::Never) {

@@ -35,6 +35,7 @@ struct Reply {
         Whole,
         CutOff,  ///< the connection closes half way through the body
         Never,   ///< the connection stays open and silent for as long as the server lives
+        Slowly,  ///< the body comes a byte at a time, a tenth of a second after the one before
     };
 
     int status = 200;
