@@ -1,7 +1,6 @@
 #include "platform/yaml.h"
 
 #include <set>
-#include <unordered_set>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -15,7 +14,7 @@ constexpr int kDeepestNesting = 100;
 /// What a document may unfold into once every alias is replaced by what it repeats. The largest
 /// file that the game ships holds some 540 values and 8 KB of text, and a settings file with a
 /// thousand staff accounts some 1,000 values and 30 KB, so both bounds leave room for a hundred
-/// times that, and yet cost some 35 MB at most. Without them, nine short lines, each a list of ten
+/// times that, and yet take some 30 MB at most. Without them, nine short lines, each a list of ten
 /// aliases to the line before, unfold into a billion values.
 constexpr std::size_t kMostValues = 100'000;
 constexpr std::size_t kMostTextBytes = 16 * 1024 * 1024;
@@ -36,8 +35,8 @@ bool IsValue(const YAML::Node& node) {
 /// Turns the parser's nodes into ours, and counts what the aliases repeat as it goes.
 class Converter {
 public:
-    explicit Converter(const std::string& fileName)
-        : _file(std::make_shared<const std::string>(fileName)) {}
+    Converter(const std::string& fileName, std::size_t textSize)
+        : _file(std::make_shared<const std::string>(fileName)), _valuesMet(textSize + 1) {}
 
     DataNode Convert(const YAML::Node& root) {
         return Convert(root, {.file = _file, .line = 1}, 0, nullptr);
@@ -51,8 +50,8 @@ private:
             DataNode(contents).Fail("nested too deeply");
         }
         Count(node, contents, alias);
-        if (IsValue(node)) {
-            _valuesMet.insert(node.Mark().pos);
+        if (IsValue(node) && IsInText(node.Mark())) {
+            _valuesMet[node.Mark().pos] = true;
         }
         if (node.IsScalar()) {
             contents.kind = DataNode::Kind::Scalar;
@@ -91,7 +90,11 @@ private:
 
     /// The parser hands a value that an alias repeats over again, where it was first written.
     bool IsRepeat(const YAML::Node& node) const {
-        return IsValue(node) && _valuesMet.contains(node.Mark().pos);
+        return IsValue(node) && IsInText(node.Mark()) && _valuesMet[node.Mark().pos];
+    }
+
+    bool IsInText(const YAML::Mark& mark) const {
+        return mark.pos >= 0 && static_cast<std::size_t>(mark.pos) < _valuesMet.size();
     }
 
     void Count(const YAML::Node& node, const DataNode::Contents& contents, const DataNode* alias) {
@@ -107,14 +110,14 @@ private:
     std::shared_ptr<const std::string> _file;
     std::size_t _values = 0;
     std::size_t _textBytes = 0;
-    std::unordered_set<int> _valuesMet;  ///< where each begins in the text
+    std::vector<bool> _valuesMet;  ///< by where each begins in the text
 };
 
 }  // namespace
 
 DataNode ParseYaml(const std::string& text, const std::string& fileName) {
     try {
-        return Converter(fileName).Convert(YAML::Load(text));
+        return Converter(fileName, text.size()).Convert(YAML::Load(text));
     } catch (const YAML::Exception& error) {
         throw DataError(fmt::format("{}:{}: {}", fileName, LineOf(error.mark), error.msg));
     }
