@@ -179,6 +179,26 @@ TEST_F(KeyValueStoreTest, AFileThatThePlayerCannotWriteIsRefusedWhenTheStoreOpen
     const auto running = KeyValueStore::Open(folder / "running");
     running->SetInteger("coins", 30);
     running->Save();
+    // Root passes every permission, so a test run by root plays as nobody, and root keeps the files
+    // that the player cannot write.
+    const bool isRoot = MayBecomeAnotherUser();
+    const auto restore = [&](const fs::path& copy, const std::vector<const char*>& unwritable) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const fs::path file = copy / ("store.db"s + suffix);
+            fs::copy_file(folder / ("running/store.db"s + suffix), file);
+            const bool isWritable =
+                std::ranges::find(unwritable, std::string_view(suffix)) == unwritable.end();
+            if (isRoot) {
+                ASSERT_EQ(chown(file.c_str(), isWritable ? kNobody : 0, 0), 0);
+            }
+            if (!isWritable) {
+                fs::permissions(file, isRoot ? fs::perms(0644) : fs::perms(0444));
+            }
+        }
+        if (isRoot) {
+            ASSERT_EQ(chown(copy.c_str(), kNobody, 0), 0);
+        }
+    };
 
     const std::pair<std::vector<const char*>, const char*> cases[] = {
         {{"-wal", "-shm"}, "cannot be written: attempt to write a readonly database"},
@@ -187,38 +207,18 @@ TEST_F(KeyValueStoreTest, AFileThatThePlayerCannotWriteIsRefusedWhenTheStoreOpen
         {{""}, "cannot be written: the file is read-only"},
     };
     for (const auto& [unwritable, refusal] : cases) {
-        const TemporaryFolder restored;
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            fs::copy_file(folder / ("running/store.db"s + suffix),
-                          restored / ("store.db"s + suffix));
-        }
-        // Root passes every permission, so the player is then another user, and root owns the
-        // files that the player cannot write.
-        const bool isRoot = MayBecomeAnotherUser();
-        for (const auto& entry : fs::recursive_directory_iterator(restored.Path())) {
-            const bool isWritable = std::ranges::none_of(unwritable, [&](const char* suffix) {
-                return entry.path().filename() == "store.db"s + suffix;
-            });
-            if (isRoot) {
-                ASSERT_EQ(chown(entry.path().c_str(), isWritable ? kNobody : 0, 0), 0);
-            }
-            if (!isWritable) {
-                fs::permissions(entry.path(), isRoot ? fs::perms(0644) : fs::perms(0444));
-            }
-        }
+        const TemporaryFolder copy;
+        restore(copy.Path(), unwritable);
         const auto open = [&] {
             try {
-                KeyValueStore::Open(restored.Path());
+                KeyValueStore::Open(copy.Path());
                 return "opened"s;
             } catch (const StoreError& error) {
                 return std::string(error.what());
             }
         };
-        if (isRoot) {
-            ASSERT_EQ(chown(restored.Path().c_str(), kNobody, 0), 0);
-        }
         EXPECT_EQ(isRoot ? AsUser(kNobody, open) : open(),
-                  fmt::format("The store {} {}", (restored / "store.db").string(), refusal))
+                  fmt::format("The store {} {}", (copy / "store.db").string(), refusal))
             << unwritable.front();
     }
     EXPECT_THAT(logged, IsEmpty());
