@@ -16,10 +16,6 @@
 namespace Platform {
 namespace {
 
-/// A real settings file takes a few kilobytes; ten thousand staff accounts would take some 300 KB.
-/// Without a bound, a file such as /dev/zero would be read until memory ran out.
-constexpr std::size_t kLargestFile = 1024 * 1024;  ///< bytes
-
 /// Settings are always spelt out in full: the short forms of designer data would hide mistakes.
 class SettingsReader final : public DataReader {
 public:
@@ -74,13 +70,14 @@ void Settings::Backend::OnFieldsChanged() const {
 Settings Settings::Load(const std::filesystem::path& file) {
     std::string yaml;
     try {
-        yaml = ReadFile(file, kLargestFile);
+        // Without a bound, a file such as /dev/zero would be read until memory ran out.
+        yaml = ReadFile(file, kLargestYaml);
     } catch (const std::system_error& error) {
         const bool isTooLarge = error.code() == std::errc::file_too_large;
-        throw DataError(fmt::format(
-            "{}: the settings file {}", file.string(),
-            isTooLarge ? fmt::format("is larger than {} MiB", kLargestFile / (1024 * 1024))
-                       : "cannot be read"));
+        throw DataError(fmt::format("{}: the settings file {}", file.string(),
+                                    isTooLarge
+                                        ? fmt::format("is larger than {} KiB", kLargestYaml / 1024)
+                                        : "cannot be read"));
     }
     return Parse(yaml, file.string());
 }

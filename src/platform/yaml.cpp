@@ -116,6 +116,10 @@ private:
 }  // namespace
 
 DataNode ParseYaml(const std::string& text, const std::string& fileName) {
+    if (text.size() > kLargestYaml) {
+        throw DataError(
+            fmt::format("{}: the document is larger than {} KiB", fileName, kLargestYaml / 1024));
+    }
     try {
         return Converter(fileName, text.size()).Convert(YAML::Load(text));
     } catch (const YAML::Exception& error) {

@@ -67,13 +67,13 @@ TEST(SettingsTest, AddressesThatAreSentSecretsMustUseTlsButOnThisMachine) {
 TEST(SettingsTest, AFileLargerThanAnyRealOneIsRefusedAsItIsRead) {
     const TemporaryFolder folder;
     const std::string accounts = "staff: {accounts: [a]}\n#";
-    const std::string largest = accounts + std::string(1024 * 1024 - accounts.size(), ' ');
+    const std::string largest = accounts + std::string(256 * 1024 - accounts.size(), ' ');
     EXPECT_EQ(Settings::Load(folder.Write("largest.yaml", largest)).staff.accounts.at(0), "a");
 
     for (const std::filesystem::path& file :
          {folder.Write("larger.yaml", largest + ' '), std::filesystem::path("/dev/zero")}) {
         EXPECT_THAT([&] { Settings::Load(file); },
-                    testing::ThrowsMessage<DataError>(file.string() +
-                                                      ": the settings file is larger than 1 MiB"));
+                    testing::ThrowsMessage<DataError>(
+                        file.string() + ": the settings file is larger than 256 KiB"));
     }
 }

@@ -45,18 +45,25 @@ std::string Repeated(std::string_view piece, int count) {
 }
 
 TEST(Yaml, ADocumentThatUnfoldsTooFarIsRefusedWhereItsAliasStands) {
-    const std::string longText = "text: &t " + std::string(1024 * 1024, 'x') + "\n";
-    const std::pair<std::string, std::string> cases[] = {
-        {AliasesThatMultiply(9), "bomb.yaml:5: a4: "},
-        {BlockAliasesThatMultiply(9), "bomb.yaml:45: a4: "},
-        {MapsThatMultiply(9), "bomb.yaml:5: "},
-        {longText + "list: [" + Repeated("*t, ", 17) + "]", "bomb.yaml:2: list: "},
-        {"list: [" + Repeated("x, ", 100'001) + "]", "bomb.yaml:1: list: "},
+    const std::string longText = "text: &t " + std::string(200'000, 'x') + "\n";
+    const char* tooMuch = "holds more than 100000 values or 16 MiB of text";
+    struct Case {
+        std::string yaml;
+        std::string where;
+        std::string problem;
     };
-    for (const auto& [yaml, where] : cases) {
+    const Case cases[] = {
+        {AliasesThatMultiply(9), "bomb.yaml:5: a4: ", tooMuch},
+        {BlockAliasesThatMultiply(9), "bomb.yaml:45: a4: ", tooMuch},
+        {MapsThatMultiply(9), "bomb.yaml:5: ", tooMuch},
+        {longText + "list: [" + Repeated("*t,", 90) + "]", "bomb.yaml:2: list: ", tooMuch},
+        {"list: [" + Repeated("x,", 100'000) + "]", "bomb.yaml:1: list: ", tooMuch},
+        {"list: [" + Repeated("x,", 131'072) + "]",
+         "bomb.yaml: ", "the document is larger than 256 KiB"},
+    };
+    for (const auto& [yaml, where, problem] : cases) {
         EXPECT_THAT([&] { ParseYaml(yaml, "bomb.yaml"); },
-                    testing::ThrowsMessage<DataError>(
-                        AllOf(StartsWith(where), HasSubstr("holds more than 100000 values"))))
+                    testing::ThrowsMessage<DataError>(AllOf(StartsWith(where), HasSubstr(problem))))
             << where;
     }
 }
