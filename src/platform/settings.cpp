@@ -73,11 +73,11 @@ Settings Settings::Load(const std::filesystem::path& file) {
         // Without a bound, a file such as /dev/zero would be read until memory ran out.
         yaml = ReadFile(file, kLargestYaml);
     } catch (const std::system_error& error) {
-        const bool isTooLarge = error.code() == std::errc::file_too_large;
-        throw DataError(fmt::format("{}: the settings file {}", file.string(),
-                                    isTooLarge
-                                        ? fmt::format("is larger than {} KiB", kLargestYaml / 1024)
-                                        : "cannot be read"));
+        if (error.code() == std::errc::file_too_large) {
+            throw DataError(fmt::format("{}: the settings file is larger than {} KiB",
+                                        file.string(), kLargestYaml / 1024));
+        }
+        throw DataError(file.string() + ": the settings file cannot be read");
     }
     return Parse(yaml, file.string());
 }

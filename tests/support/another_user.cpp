@@ -5,9 +5,12 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -22,19 +25,6 @@ void WriteAll(int output, const std::string& text) {
         }
         written += std::max<ssize_t>(count, 0);
     }
-}
-
-std::string ReadAll(int input) {
-    std::string text;
-    std::array<char, 4096> buffer;
-    while (const ssize_t count = read(input, buffer.data(), buffer.size())) {
-        if (count > 0) {
-            text.append(buffer.data(), count);
-        } else if (errno != EINTR) {
-            break;
-        }
-    }
-    return text;
 }
 
 /// In the child, which leaves by `_exit` alone so that nothing of the parent's runs twice.
@@ -74,7 +64,7 @@ std::string AsUser(uid_t user, const std::function<std::string()>& body) {
         close(pipeEnds[0]);
         throw std::runtime_error("Cannot start a child process");
     }
-    const std::string said = ReadAll(pipeEnds[0]);
+    const std::string said = Platform::ReadFile(fmt::format("/dev/fd/{}", pipeEnds[0]));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
